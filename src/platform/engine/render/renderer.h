@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/base/math.h"
+#include "platform/engine/component.h"
+#include "platform/engine/render/material.h"
+
+namespace Orvane {
+
+// From the ground up. Templates name them as they are written here.
+enum class SortingLayer : std::uint8_t {
+    Ground,
+    GroundDecal,
+    Shadow,
+    Default,  // units, and whatever stands among them
+    BattleBallistic,
+    Effect,
+    Cloud,
+    Bar,
+    Number,
+    Overlay,
+};
+
+// A component that draws in the world while it runs: by layer, then by order, the highest on top. Among equals the one
+// that began to run last is on top. One that is out of the camera's sight is not asked to draw.
+//
+// A subclass that overrides Read, OnEnable or OnDisable calls this class's too.
+class Renderer : public Component {
+public:
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingOrder = 0;
+    // Its own copy.
+    Material material;
+
+    void Read(Fields& fields) override;
+
+    // A box around all that it draws, in the object's own space; nothing when it must always be asked to draw. Called
+    // every frame, so a cheap and generous one is best.
+    virtual std::optional<Rect> LocalBounds() const = 0;
+    // `toScreen` maps the object's own space to screen pixels. It must not change the scene.
+    virtual void Draw(DrawList& list, const Affine& toScreen) = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int stagePlace_ = -1;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/layout.h"
+
+namespace Orvane {
+
+struct Sprite;
+
+// A sprite over the rectangle; without one, the plain colour. A sprite with borders is drawn in nine slices, and its
+// corners shrink evenly when the rectangle is too small for them.
+class Image final : public Graphic, public Measurable {
+public:
+    // Which part `fillAmount` shows. A radial fill starts at the top.
+    enum class Fill { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+
+    const Sprite* sprite = nullptr;
+    // Fits the sprite inside the rectangle without stretching it.
+    bool preserveAspect = false;
+    // Units for each pixel of the sprite's borders.
+    float borderScale = 1;
+    Fill fill = Fill::None;
+    float fillAmount = 1;
+
+    // One unit for each pixel of the sprite.
+    void SetNativeSize();
+
+    float PreferredWidth() override;
+    float PreferredHeight() override;
+    void Draw(DrawList& list, const CanvasState& state) override;
+    void Read(Fields& fields) override;
+
+private:
+    Rect DrawnRect() const;
+};
+
+// A picture repeated without end, of which `uvRect` is shown over the rectangle; (0, 0, 1, 1) is the picture once.
+class RawImage final : public Graphic {
+public:
+    const Sprite* texture = nullptr;
+    Rect uvRect{0, 0, 1, 1};
+
+    void Draw(DrawList& list, const CanvasState& state) override;
+    void Read(Fields& fields) override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/text/text_block.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/layout.h"
+
+namespace Orvane {
+
+// A text on a canvas, set in its object's rectangle; SetText and the rest are TextBlock's. By default it is white,
+// outlined and centred, shrinks rather than overflow, and lets the pointer through.
+class Label final : public Graphic, public Measurable, public TextBlock {
+public:
+    Label();
+
+    // The id of the link under a point of the screen.
+    std::optional<std::string> LinkUnder(Vector2 screenPoint) const;
+
+    float PreferredWidth() override;
+    float PreferredHeight() override;
+    void Read(Fields& fields) override;
+    void Draw(DrawList& list, const CanvasState& state) override;
+};
+
+}  // namespace Orvane

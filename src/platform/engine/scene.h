@@ -31,6 +31,7 @@ private:
     friend class Engine;
     friend class SceneObject;
 
+    void CallFrom(std::size_t first, void (Component::*step)());
     void RunComponents(float seconds);
     void FreeDestroyed();
     void DestroyAll();
@@ -41,6 +42,7 @@ private:
     std::vector<Ref<SceneObject>> doomed_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<Component*> toCall_;  // a stack of the components that a change to the tree has yet to tell
     bool anyToStart_ = false;
 };
 

@@ -145,8 +145,9 @@ private:
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> LeaveParent();
     Component& Attach(std::unique_ptr<Component> component);
-    void CreateComponents();
-    void EndComponents();
+    void ComeAlive();
+    void SpreadActivity(std::vector<Component*>& changed);
+    void ListChildrenFirst(std::vector<Component*>& components) const;
 
     Affine local_;  // with a rectangle, its origin is measured from the anchor
     SceneObject* parent_ = nullptr;

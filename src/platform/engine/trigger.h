@@ -22,6 +22,12 @@ public:
     void Read(Fields& fields) override;
 
 protected:
+    // A box with rounded corners: a circle has no half size, a box no radius.
+    struct Shape {
+        Vector2 halfSize;
+        float radius = 0;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -29,11 +35,6 @@ protected:
 private:
     friend class TriggerWorld;
 
-    // A box with rounded corners: a circle has no half size, a box no radius.
-    struct Shape {
-        Vector2 halfSize;
-        float radius = 0;
-    };
     virtual Shape LocalShape() const = 0;
 
     bool senses_ = false;

@@ -1,0 +1,25 @@
+// orvane-cook CONTENT BUILD: turns the text in the content folder into BUILD/Assets/.
+#include <cstdio>
+#include <exception>
+
+#include "cook/kitchen.h"
+#include "cook/steps.h"
+#include "platform/engine/engine.h"
+
+using namespace Orvane;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("Usage: orvane-cook CONTENT_FOLDER BUILD_FOLDER\n", stderr);
+        return 2;
+    }
+    try {
+        const Cook::Kitchen kitchen(argv[1], argv[2]);
+        const Engine engine({.assetsFolder = argv[2], .dataFolder = kitchen.ScratchPath("data")});
+        Cook::CookTemplates(kitchen);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

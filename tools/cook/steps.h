@@ -1,0 +1,11 @@
+#pragma once
+
+// The steps of the cook, in the order in which they run. A running Engine reads what earlier steps have written.
+namespace Orvane::Cook {
+
+class Kitchen;
+
+// Templates and scenes. They name every other kind of asset, so they come late.
+void CookTemplates(const Kitchen& kitchen);
+
+}  // namespace Orvane::Cook

@@ -33,6 +33,7 @@ float Eased(Ease ease, float t) {
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - left * left * left;
+        case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * left * left * left * left;
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(left);
@@ -44,7 +45,7 @@ float Eased(Ease ease, float t) {
 
 void Parse(const DataNode& node, Ease& ease) {
     ease = static_cast<Ease>(ParseChoice(node, {"linear", "step", "in", "out", "in-out", "in-cubic", "out-cubic",
-                                                "sine", "in-back", "out-back", "bounce", "elastic"}));
+                                                "sine", "in-back", "out-back", "bounce", "elastic", "in-out-quart"}));
 }
 
 }  // namespace Orvane

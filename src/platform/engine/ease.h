@@ -17,13 +17,15 @@ enum class Ease {
     InBack,
     OutBack,
     OutBounce,
-    OutElastic
+    OutElastic,
+    InOutQuart
 };
 
 // 0 at t = 0 and 1 at t = 1; some overshoot in between.
 float Eased(Ease ease, float t);
 
-// In content: linear, step, in, out, in-out, in-cubic, out-cubic, sine, in-back, out-back, bounce, elastic.
+// In content: linear, step, in, out, in-out, in-cubic, out-cubic, sine, in-back, out-back, bounce, elastic,
+// in-out-quart.
 void Parse(const DataNode& node, Ease& ease);
 
 }  // namespace Orvane

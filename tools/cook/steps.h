@@ -5,6 +5,8 @@ namespace Orvane::Cook {
 
 class Kitchen;
 
+// Copies each typeface with its licence, and bakes the glyphs of every character that the game's texts use.
+void CookFonts(const Kitchen& kitchen);
 // Templates and scenes. They name every other kind of asset, so they come late.
 void CookTemplates(const Kitchen& kitchen);
 

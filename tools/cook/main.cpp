@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         const Cook::Kitchen kitchen(argv[1], argv[2]);
         const Engine engine({.assetsFolder = argv[2], .dataFolder = kitchen.ScratchPath("data")});
         Cook::CookFonts(kitchen);
+        Cook::CookSounds(kitchen);
         Cook::CookTemplates(kitchen);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -7,6 +7,8 @@ class Kitchen;
 
 // Copies each typeface with its licence, and bakes the glyphs of every character that the game's texts use.
 void CookFonts(const Kitchen& kitchen);
+// Recipes into Sounds/<name>.wav and Music/<name>.wav.
+void CookSounds(const Kitchen& kitchen);
 // Templates and scenes. They name every other kind of asset, so they come late.
 void CookTemplates(const Kitchen& kitchen);
 

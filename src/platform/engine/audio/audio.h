@@ -25,9 +25,9 @@ class Voice final : public Referable {
 public:
     // May be changed while it plays.
     VoiceSettings settings;
-    // While this object exists, the voice's position is that of the object.
-    Ref<SceneObject> follows;
 
+    // Its position keeps to the object's. Once the Ref reads empty a loop ends, and any other sound plays out.
+    void Follow(Ref<SceneObject> object);
     void Stop(float fadeOutSeconds = 0);
 
 private:
@@ -35,10 +35,15 @@ private:
 
     // Moves the playhead and the fade on; false when there is nothing more to hear.
     bool Advance(float seconds);
+    void Free() {
+        clip_ = nullptr;
+        RenewRefs();
+    }
 
     const AudioClip* clip_ = nullptr;  // null while the voice is free
     int channel_ = 0;
-    bool loop_ = false, stopping_ = false;
+    bool loop_ = false, stopping_ = false, following_ = false;
+    Ref<SceneObject> followed_;
     float playhead_ = 0, fade_ = 1, fadePerSecond_ = 0, distance_ = 0;
     ChannelMix mix_;
 };
@@ -62,6 +67,7 @@ private:
     friend class AudioListener;
     friend class Voice;
 
+    Voice* FindFreeVoice();
     void Update(float seconds);
     void UpdateVoice(Voice& voice, float seconds);
     void SetPaused(bool paused);
@@ -74,6 +80,7 @@ private:
     Ref<SceneObject> listener_;
     std::unique_ptr<AudioDevice> device_;
     bool paused_ = false;
+    Lifetime life_;
 };
 
 }  // namespace Orvane

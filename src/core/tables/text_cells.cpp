@@ -1,0 +1,104 @@
+#include "core/tables/text_cells.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/base/format.h"
+
+namespace Orvane {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+[[noreturn]] void Refuse(std::string_view cell, std::string_view wanted) {
+    throw std::invalid_argument(Format("'{0}' is not {1}", cell, wanted));
+}
+
+template <class Number>
+Number NumberOf(std::string_view cell, std::string_view wanted) {
+    const std::optional<Number> number = ParseNumber<Number>(cell);
+    if (!number) Refuse(cell, wanted);
+    return *number;
+}
+
+// What a UTF-8 lead byte asks for. The second byte's range shuts out overlong forms, surrogates and what lies beyond
+// the last code point.
+struct Sequence {
+    std::size_t length;
+    unsigned char secondLeast = 0x80, secondMost = 0xBF;
+};
+
+Sequence SequenceLedBy(unsigned char lead) {
+    if (lead < 0x80) return {1};
+    if (lead < 0xC2 || lead > 0xF4) return {0};
+    if (lead < 0xE0) return {2};
+    if (lead == 0xE0) return {3, 0xA0, 0xBF};
+    if (lead == 0xED) return {3, 0x80, 0x9F};
+    if (lead < 0xF0) return {3};
+    if (lead == 0xF0) return {4, 0x90, 0xBF};
+    return lead == 0xF4 ? Sequence{4, 0x80, 0x8F} : Sequence{4};
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::vector<std::string_view> lines;
+    for (std::string_view piece : Split(text, '\n')) {
+        if (piece.ends_with('\r')) piece.remove_suffix(1);
+        for (std::string_view line : Split(piece, '\r')) lines.push_back(line);
+    }
+    return lines;
+}
+
+bool IsRowLine(std::string_view line) { return !line.empty() && line.front() != '#'; }
+
+std::vector<std::string_view> SplitCells(std::string_view line) {
+    std::vector<std::string_view> cells = Split(line, DataSplitSeparators);
+    for (std::string_view& cell : cells) {
+        while (cell.starts_with(DataTrimSeparators)) cell.remove_prefix(1);
+        while (cell.ends_with(DataTrimSeparators)) cell.remove_suffix(1);
+    }
+    return cells;
+}
+
+void ParseCell(std::string_view cell, int& value) { value = NumberOf<int>(cell, "a whole number"); }
+
+void ParseCell(std::string_view cell, float& value) { value = NumberOf<float>(cell, "a number"); }
+
+void ParseCell(std::string_view cell, bool& value) {
+    std::string word(Trim(cell));
+    for (char& letter : word)
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    if (word != "true" && word != "false") Refuse(cell, "True or False");
+    value = word == "true";
+}
+
+void ParseCell(std::string_view cell, std::string& value) { value = WellFormedText(cell); }
+
+void ParseCell(std::string_view cell, std::vector<int>& values) { values = ParseInt32Array(cell); }
+
+std::vector<int> ParseInt32Array(std::string_view value) {
+    std::vector<int> values;
+    for (std::string_view part : Split(value, ',')) ParseCell(part, values.emplace_back());
+    return values;
+}
+
+std::string WellFormedText(std::string_view bytes) {
+    std::string text;
+    while (!bytes.empty()) {
+        const Sequence sequence = SequenceLedBy(bytes[0]);
+        std::size_t taken = 1;
+        for (; taken < std::min(sequence.length, bytes.size()); ++taken) {
+            const Sequence range = taken == 1 ? sequence : Sequence{};
+            const unsigned char byte = bytes[taken];
+            if (byte < range.secondLeast || byte > range.secondMost) break;
+        }
+        text += taken == sequence.length ? bytes.substr(0, taken) : kReplacementCharacter;
+        bytes.remove_prefix(taken);
+    }
+    return text;
+}
+
+}  // namespace Orvane

@@ -43,10 +43,10 @@ bool SoundGroup::Play(int serialId, const AudioClip& clip, const PlaySoundParams
     Audio& audio = Service<Audio>();
     VoiceSettings settings{.pitch = params.Pitch,
                            .pan = params.PanStereo,
-                           .spatialBlend = params.SpatialBlend,
+                           .spatialBlend = place.object || place.position ? params.SpatialBlend : 0,
                            .maxDistance = params.MaxDistance,
                            .dopplerLevel = params.DopplerLevel,
-                           .position = place.object ? place.object->Position() : place.position};
+                           .position = place.object ? place.object->Position() : place.position.value_or(Vector2())};
     const Claim claim{&clip, params.Priority, audio.Loudness(settings), Time::Elapsed()};
     // A loop may yet come within earshot.
     if (claim.nearness < kOutOfEarshot && !params.Loop) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ struct PlaySoundParams {
     float DopplerLevel = 0;
 };
 
-// Where a sound is heard from: a point, or an object that it follows for as long as the Ref lasts.
+// Where a sound is heard from: a point, or an object that it follows for as long as the Ref lasts. With neither it is
+// heard everywhere, whatever its spatial blend.
 struct SoundPlace {
-    Vector2 position;
+    std::optional<Vector2> position;
     Ref<SceneObject> object;
 };
 

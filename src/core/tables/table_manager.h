@@ -58,10 +58,16 @@ protected:
         return *table;
     }
 
+    // For a manager whose own OnLoad builds the views of one table before it looks for the next.
+    template <class Row>
+    const DataTable<Row>& TakeTable() {
+        std::get<Ref<DataTable<Row>>>(tables_) = Service<DataTables>().GetDataTable<Row>();
+        return Table<Row>();
+    }
+
     void OnPreload() override { (LoadDataTable(Rows::kTable), ...); }
     void OnLoad() override {
-        tables_ = {Service<DataTables>().GetDataTable<Rows>()...};
-        (Table<Rows>(), ...);
+        (TakeTable<Rows>(), ...);
         BuildViews();
     }
     void OnUnload() override {

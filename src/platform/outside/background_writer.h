@@ -1,0 +1,36 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/ordered_map.h"
+
+namespace Orvane {
+
+// Writes files safely on a thread of its own. Of several contents that wait for one file, only the latest is written.
+class BackgroundWriter {
+public:
+    BackgroundWriter() : thread_([this] { Work(); }) {}
+    // Writes what still waits.
+    ~BackgroundWriter();
+
+    void Write(const std::string& path, std::string bytes);
+    void WaitUntilIdle();
+    // One text for each write that has failed since the last call.
+    std::vector<std::string> TakeFailures();
+
+private:
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    OrderedMap<std::string, std::string> waiting_;  // bytes by path
+    std::vector<std::string> failures_;
+    bool writing_ = false, ending_ = false;
+    std::thread thread_;
+};
+
+}  // namespace Orvane

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "cook/art/art.h"
 #include "cook/kitchen.h"
 #include "cook/steps.h"
 #include "platform/engine/engine.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     try {
         const Cook::Kitchen kitchen(argv[1], argv[2]);
         const Engine engine({.assetsFolder = argv[2], .dataFolder = kitchen.ScratchPath("data")});
+        Cook::CookAtlases(kitchen, Cook::ReadArt(kitchen));
+        Cook::CookMaterials(kitchen);
+        Cook::CookWebPages(kitchen);
         Cook::CookFonts(kitchen);
         Cook::CookSounds(kitchen);
         Cook::CookTemplates(kitchen);

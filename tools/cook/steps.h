@@ -5,6 +5,10 @@ namespace Orvane::Cook {
 
 class Kitchen;
 
+// content/materials/PATH.yaml into Res/PATH.mat.
+void CookMaterials(const Kitchen& kitchen);
+// The pages that the game opens in a browser, into Pages/.
+void CookWebPages(const Kitchen& kitchen);
 // Copies each typeface with its licence, and bakes the glyphs of every character that the game's texts use.
 void CookFonts(const Kitchen& kitchen);
 // Recipes into Sounds/<name>.wav and Music/<name>.wav.

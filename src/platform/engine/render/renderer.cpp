@@ -1,0 +1,20 @@
+#include "platform/engine/render/renderer.h"
+
+#include "platform/engine/fields.h"
+#include "platform/engine/render/stage.h"
+
+namespace Orvane {
+
+void Renderer::Read(Fields& fields) {
+    fields.Read("sortingLayer", sortingLayer,
+                {"Ground", "GroundDecal", "Shadow", "Default", "BattleBallistic", "Effect", "Cloud", "Bar", "Number",
+                 "Overlay"});
+    fields.Read("sortingOrder", sortingOrder);
+    fields.Read("material", material);
+}
+
+void Renderer::OnEnable() { Service<Stage>().renderers_.Add(this, stagePlace_); }
+
+void Renderer::OnDisable() { Service<Stage>().renderers_.Remove(stagePlace_); }
+
+}  // namespace Orvane

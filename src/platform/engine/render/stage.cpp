@@ -1,0 +1,52 @@
+#include "platform/engine/render/stage.h"
+
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+
+namespace Orvane {
+namespace {
+
+constexpr int kIndexBits = 24, kOrderBits = 32;
+
+// Sorts by layer, then order, then place in the list of the visible, which it also gives back.
+std::uint64_t SortKey(const Renderer& renderer, std::size_t index) {
+    const std::uint64_t order = static_cast<std::uint32_t>(renderer.sortingOrder) ^ 1u << (kOrderBits - 1);
+    return (static_cast<std::uint64_t>(renderer.sortingLayer) << kOrderBits | order) << kIndexBits | index;
+}
+
+std::size_t IndexOf(std::uint64_t key) { return key & ((1u << kIndexBits) - 1); }
+
+}  // namespace
+
+const DrawList& Stage::Compose() {
+    const Camera* camera = Camera::Main();
+    list_.Begin(Screen::Size(), camera ? camera->background : kBlack);
+    if (camera) DrawWorld(*camera);
+    afterWorld_.Emit(list_);
+    canvases_.Emit(list_);
+    return list_;
+}
+
+void Stage::DrawWorld(const Camera& camera) {
+    const Affine worldToScreen = camera.WorldToScreen();
+    const Rect view = camera.View();
+    visible_.clear();
+    keys_.clear();
+    renderers_.ForEach([&](Renderer& renderer) {
+        const Affine toWorld = renderer.Object().LocalToWorld();
+        const std::optional<Rect> bounds = renderer.LocalBounds();
+        if (bounds && !toWorld.Bounds(*bounds).Overlaps(view)) return;
+        keys_.push_back(SortKey(renderer, visible_.size()));
+        visible_.push_back({&renderer, worldToScreen * toWorld});
+    });
+
+    std::sort(keys_.begin(), keys_.end());
+    for (const std::uint64_t key : keys_) {
+        const Visible& item = visible_[IndexOf(key)];
+        Guarded([&] { return item.renderer->Object().Name(); }, [&] { item.renderer->Draw(list_, item.toScreen); });
+    }
+}
+
+}  // namespace Orvane

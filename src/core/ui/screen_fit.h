@@ -20,6 +20,7 @@ public:
 
     // Height x 750 / 1560 / width; 1 when the safe area is tall enough.
     static float Factor(Basis basis = Basis::SafeArea);
+    static bool IsNeeded();
     static void LogFactor(float factor);
 
     // For a form that has just reset the scales of its listed widgets.
@@ -30,7 +31,10 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { Apply(); }
+    // A form is stretched over the screen only after it is first enabled.
+    void OnStart() override { Fit(); }
     void OnFrame(float seconds) override;
+    float Fit();
 
     Basis basis_ = Basis::SafeArea;
     std::vector<Ref<SceneObject>> scaled_, widened_;

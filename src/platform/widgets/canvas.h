@@ -34,7 +34,7 @@ public:
     int sortingOrder = 0;
 
     bool IsOutermost() const;
-    // For the outermost; done each frame before the pointer is read.
+    // Only the outermost does anything; done each frame before the pointer is read.
     void CoverScreen();
 
     bool Affect(CanvasState& state) const override;

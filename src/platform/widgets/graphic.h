@@ -8,6 +8,7 @@ namespace Orvane {
 
 class DrawList;
 struct Material;
+struct Shading;
 
 // Something seen on a canvas. It is drawn before its object's children, and pointer events start at it.
 class Graphic : public CanvasPart, public Tinted {
@@ -33,6 +34,8 @@ public:
 
 protected:
     Color Tint(const CanvasState& state) const { return color.WithAlpha(color.a * state.alpha); }
+    // The material's look, for sprites.
+    Shading PictureShading() const;
 };
 
 }  // namespace Orvane

@@ -31,6 +31,8 @@ public:
     void Read(Fields& fields) override;
 
 private:
+    // A rectangle without a size takes the sprite's.
+    void OnCreate() override;
     Rect DrawnRect() const;
 };
 

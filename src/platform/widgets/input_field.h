@@ -36,6 +36,7 @@ private:
     void OnDisable() override;
     void OnFrame(float seconds) override;
 
+    void Edit();
     void Insert(std::string_view typed);
     void Press(Key key);
     void Show();

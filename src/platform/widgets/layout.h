@@ -25,7 +25,7 @@ protected:
 // and arranges the object and all that is active below it.
 void RebuildLayoutNow(SceneObject& object);
 
-// What the layout pass runs. Deeper objects go first, and on one object sizes come before places.
+// What the layout pass runs: first all sizes, deeper objects before their parents, then all places.
 class LayoutRule : public Component {
 public:
     // Gives the object its size.
@@ -84,9 +84,11 @@ protected:
 
 private:
     const Items& GatherItems();
+    // Of all the sizes that the places depend on.
     std::size_t Fingerprint() const;
 
     Items items_;
+    std::vector<Ref<RectTransform>> arrangedItems_;
     std::size_t arranged_ = 0;
 };
 

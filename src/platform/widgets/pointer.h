@@ -30,7 +30,7 @@ protected:
     ~PressHandler() = default;
 };
 
-// Unlike the others, every object from the graphic upwards is told.
+// Unlike the others, every object from the graphic upwards is told. A press enters them all again.
 class HoverHandler {
 public:
     virtual void OnPointerEnter(const PointerEvent& event) = 0;

@@ -117,8 +117,8 @@ void RawImage::Draw(DrawList& list, const CanvasState& state) {
     for (float y = std::floor(uvRect.y); y < uvRect.Max().y; ++y)
         for (float x = std::floor(uvRect.x); x < uvRect.Max().x; ++x) {
             const Rect piece = uvRect.Intersection({x, y, 1, 1});
-            const Rect place = Rect::Between((piece.Min() - uvRect.Min()) * perRepeat,
-                                             (piece.Max() - uvRect.Min()) * perRepeat);
+            const Rect place =
+                Rect::Between((piece.Min() - uvRect.Min()) * perRepeat, (piece.Max() - uvRect.Min()) * perRepeat);
             list.AddQuad(region.Part({piece.x - x, piece.y - y, piece.width, piece.height}), state.toScreen,
                          PartOf(rect, place), Tint(state), PictureShading());
         }

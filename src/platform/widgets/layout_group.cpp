@@ -51,8 +51,9 @@ void LayoutGroup::Read(Fields& fields) {
     if (Border sides; fields.Read("padding", sides)) padding = {sides.left, sides.top, sides.right, sides.bottom};
     fields.Read("spacing", spacing);
     int place = 0;
-    if (fields.Read("align", place,
-                    {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"}))
+    if (fields.Read(
+            "align", place,
+            {"bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"}))
         alignment = Vector2(place % 3, place / 3) / 2;
 }
 

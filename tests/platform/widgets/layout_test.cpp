@@ -47,7 +47,8 @@ float Ink() {
     float ink = 0;
     for (std::size_t i = 0; i < vertices.size(); i += 4) {
         const float area = Cross(vertices[i + 2].position - vertices[i].position,
-                                 vertices[i + 3].position - vertices[i + 1].position) / 2;
+                                 vertices[i + 3].position - vertices[i + 1].position) /
+                           2;
         ink += std::abs(area) * vertices[i].color.ToColor().a;
     }
     return ink;

@@ -16,13 +16,15 @@ class EntityModule;
 class EventBus;
 class FormModule;
 class FsmModule;
-class ItemComponent;
+class ItemManager;
 class Localization;
 class Procedures;
 class Resources;
 class Scenes;
 class Settings;
 class SoundModule;
+enum class DictionaryLanguage;
+enum class ResourceMode;
 
 // The way to every module of the running game, each made at first use, and the component of the start scene that sets
 // them up and enters the first procedure. Its fields are in docs/content/start.md.
@@ -43,7 +45,7 @@ public:
     // Each of these is defined beside its class.
     static SoundModule& Sound();
     static BuiltinDataComponent& BuiltinData();
-    static ItemComponent& Item();
+    static ItemManager& Item();
     static DataComponent& Data();
 
     // The game's one component of that type: that of the start scene, or else a new one with default fields.
@@ -55,6 +57,7 @@ public:
         return *known;
     }
 
+    GameEntry();
     void Read(Fields& fields) override;
 
 private:
@@ -64,7 +67,8 @@ private:
     std::vector<std::string> procedures_;
     std::string entrance_;
     SceneObject* uiRoot_ = nullptr;
-    int resourceMode_ = 1, language_ = 0;
+    ResourceMode resourceMode_;
+    DictionaryLanguage language_;
     bool editorResourceMode_ = false;
 };
 

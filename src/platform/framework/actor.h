@@ -93,6 +93,7 @@ protected:
     virtual void OnInit() {}
     virtual void OnRecycle() {}
 
+    // `name` is that of the callback, for the log.
     template <class Callback>
     void CallLogic(std::string_view name, Callback&& callback) {
         try {

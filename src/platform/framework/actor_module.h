@@ -99,6 +99,7 @@ protected:
 
 private:
     friend class Actor;
+    friend class ActorGroup;
 
     struct Load {
         int serialId = 0;
@@ -113,9 +114,11 @@ private:
     void Shutdown() override;
     void StartLoad(const Request& request, int priority);
     void FinishLoad(int id, int serialId, const Template* asset, const std::string& error);
+    Actor* MakePooledInstance(const Request& request, const Template& asset);
     void ShowInstance(const Request& request, Actor& actor, float duration);
     void HideInstance(Actor& actor, const Parcel& userData);
     void Forget(Actor& actor);
+    void Recycle(Actor& actor);
 
     std::string_view noun_;
     Ref<SceneObject> instanceRoot_;

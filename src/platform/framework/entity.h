@@ -13,8 +13,8 @@ private:
 
     std::string_view Noun() const override { return "Entity"; }
 
-    Entity* parent_ = nullptr;
-    std::vector<Entity*> children_;
+    Ref<Entity> parent_;
+    std::vector<Ref<Entity>> children_;
 };
 
 // The base of the game's entity classes; see ActorLogic.

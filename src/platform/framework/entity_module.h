@@ -55,8 +55,8 @@ public:
     void AttachEntity(int childId, int parentId, SceneObject* parentObject = nullptr, const Parcel& userData = {});
     // Nothing when it has no parent.
     void DetachEntity(int childId, const Parcel& userData = {});
-    Entity* GetParentEntity(int childId) const { return Require(childId).parent_; }
-    std::vector<Entity*> GetChildEntities(int parentId) const { return Require(parentId).children_; }
+    Entity* GetParentEntity(int childId) const { return Require(childId).parent_.Get(); }
+    std::vector<Entity*> GetChildEntities(int parentId) const;
 
 private:
     Actor& MakeInstance(const Template& asset, ActorGroup& group) override;

@@ -111,6 +111,7 @@ private:
     void Shutdown() override;
     void FinishLoad(int serialId, const Template& asset);
     void Open(int serialId, const Opening& opening, UIFormLogic& form, bool isNewInstance);
+    void Recycle(UIFormLogic& form);
 
     Ref<SceneObject> instanceRoot_;
     HelperFactory makeHelper_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,7 +38,7 @@ public:
     void LoadAsset(Owner owner, std::string path, int priority, OnSuccess onSuccess, OnFailure onFailure = {}) {
         const Reader read = [](const std::string& file) -> void* { return &Assets::Load<T>(file); };
         auto deliver = [onSuccess = std::move(onSuccess)](void* asset) mutable { onSuccess(*static_cast<T*>(asset)); };
-        waiting_.push_back({owner, std::move(path), priority, read, std::move(deliver), std::move(onFailure)});
+        Queue({owner, std::move(path), priority, read, std::move(deliver), std::move(onFailure)});
     }
     // Gives back one load of the asset. Its memory lasts until the game ends, so pointers to it stay safe.
     void UnloadAsset(const void* asset);
@@ -57,10 +58,12 @@ private:
         Reader read;
         std::function<void(void*)> onSuccess;
         OnFailure onFailure;
+        std::int64_t frame = 0;
     };
 
     void Update(float elapseSeconds, float realElapseSeconds) override;
     void Shutdown() override { waiting_.clear(); }
+    void Queue(Request request);
     void Serve(Request& request);
     std::string VariantPath(const std::string& path) const;
 

@@ -38,7 +38,8 @@ void GameEntry::Read(Fields& fields) {
     fields.Read("resourceMode", resourceMode_, {"unspecified", "package", "updatable"});
     fields.Read("editorResourceMode", editorResourceMode_);
     if (const DataNode* name = fields.Take("language")) {
-        constexpr DictionaryLanguage kChoices[] = {DictionaryLanguage::English, DictionaryLanguage::ChineseSimplified, DictionaryLanguage::ChineseTraditional};
+        constexpr DictionaryLanguage kChoices[] = {DictionaryLanguage::English, DictionaryLanguage::ChineseSimplified,
+                                                   DictionaryLanguage::ChineseTraditional};
         language_ = kChoices[ParseChoice(*name, {NameOf(kChoices[0]), NameOf(kChoices[1]), NameOf(kChoices[2])})];
     }
 }

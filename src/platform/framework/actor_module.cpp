@@ -72,7 +72,8 @@ void ActorModule::Show(int id, LogicType logicType, const std::string& assetName
 
 void ActorModule::StartLoad(const Request& request, int priority) {
     const int id = request.id, serialId = ++lastLoadSerialId_;
-    loading_.Set(id, {serialId, request.logicType, request.assetName, &request.group, request.userData, Time::Elapsed()});
+    loading_.Set(id,
+                 {serialId, request.logicType, request.assetName, &request.group, request.userData, Time::Elapsed()});
     Service<Resources>().LoadAsset<Template>(
         Life(), request.assetName, priority,
         [this, id, serialId](const Template& asset) { FinishLoad(id, serialId, &asset, {}); },
@@ -90,8 +91,9 @@ void ActorModule::FinishLoad(int id, int serialId, const Template* asset, const 
     loading_.Remove(id);
     const Request request{id, load.logicType, load.assetName, *load.group, load.userData};
     if (!asset) {
-        return OnFailed(request, Format("Load {0} failure, asset name '{1}', status '{2}', error message '{3}'.", noun_,
-                                        load.assetName, Assets::Exists(load.assetName) ? "AssetError" : "NotExist", error));
+        return OnFailed(request,
+                        Format("Load {0} failure, asset name '{1}', status '{2}', error message '{3}'.", noun_,
+                               load.assetName, Assets::Exists(load.assetName) ? "AssetError" : "NotExist", error));
     }
     OnLoaded(request);
     if (Actor* actor = MakePooledInstance(request, *asset))

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 
 namespace Orvane {
 
 void Resources::InitResources(Owner owner, std::function<void()> onComplete) {
-    const Reader findFolder = [](const std::string& folder) -> void* {
-        if (!FolderExists(Assets::FilePath(folder))) throw ContentError(Assets::FilePath(folder) + ": no such folder");
-        return nullptr;
-    };
-    Queue({owner, std::string(Assets::kRoot), 0, findFolder, [done = std::move(onComplete)](void*) { done(); }, {}});
+    const Reader readNothing = [](const std::string&) -> void* { return nullptr; };
+    Queue({owner, {}, 0, readNothing, [done = std::move(onComplete)](void*) { done(); }, {}});
 }
 
 void Resources::UnloadAsset(const void* asset) {
@@ -36,7 +32,8 @@ void Resources::Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
     std::vector<Request> due(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(firstOfThisFrame));
     if (due.empty()) return;
     waiting_.erase(waiting_.begin(), firstOfThisFrame);
-    std::stable_sort(due.begin(), due.end(), [](const Request& a, const Request& b) { return a.priority > b.priority; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Request& a, const Request& b) { return a.priority > b.priority; });
     for (Request& request : due)
         if (request.owner.IsAlive()) Guarded(request.path, [&] { Serve(request); });
 }

@@ -27,7 +27,7 @@ public:
     // Development only: assets are used as they stand, with no initialisation and no variant.
     bool editorResourceMode = false;
 
-    // Checks that the assets folder is there, and calls back in a later frame.
+    // Calls back in a later frame; the packaged assets need no preparation.
     void InitResources(Owner owner, std::function<void()> onComplete);
     // With the variant "zh-cn", a load of "a/b.ext" takes "a/b.zh-cn.ext" where that exists.
     void SetCurrentVariant(std::string variant) { variant_ = std::move(variant); }

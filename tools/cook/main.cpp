@@ -5,6 +5,7 @@
 #include "cook/art/art.h"
 #include "cook/kitchen.h"
 #include "cook/steps.h"
+#include "cook/tables/cook_tables.h"
 #include "platform/engine/engine.h"
 
 using namespace Orvane;
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         Cook::CookWebPages(kitchen);
         Cook::CookFonts(kitchen);
         Cook::CookSounds(kitchen);
+        Cook::CookTables(kitchen);
         Cook::CookTemplates(kitchen);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

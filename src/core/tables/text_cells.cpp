@@ -1,15 +1,14 @@
 #include "core/tables/text_cells.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/base/format.h"
+#include "platform/engine/text/utf8.h"
 
 namespace Orvane {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 [[noreturn]] void Refuse(std::string_view cell, std::string_view wanted) {
     throw std::invalid_argument(Format("'{0}' is not {1}", cell, wanted));
@@ -20,24 +19,6 @@ Number NumberOf(std::string_view cell, std::string_view wanted) {
     const std::optional<Number> number = ParseNumber<Number>(cell);
     if (!number) Refuse(cell, wanted);
     return *number;
-}
-
-// What a UTF-8 lead byte asks for. The second byte's range shuts out overlong forms, surrogates and what lies beyond
-// the last code point.
-struct Sequence {
-    std::size_t length;
-    unsigned char secondLeast = 0x80, secondMost = 0xBF;
-};
-
-Sequence SequenceLedBy(unsigned char lead) {
-    if (lead < 0x80) return {1};
-    if (lead < 0xC2 || lead > 0xF4) return {0};
-    if (lead < 0xE0) return {2};
-    if (lead == 0xE0) return {3, 0xA0, 0xBF};
-    if (lead == 0xED) return {3, 0x80, 0x9F};
-    if (lead < 0xF0) return {3};
-    if (lead == 0xF0) return {4, 0x90, 0xBF};
-    return lead == 0xF4 ? Sequence{4, 0x80, 0x8F} : Sequence{4};
 }
 
 }  // namespace
@@ -87,16 +68,10 @@ std::vector<int> ParseInt32Array(std::string_view value) {
 
 std::string WellFormedText(std::string_view bytes) {
     std::string text;
-    while (!bytes.empty()) {
-        const Sequence sequence = SequenceLedBy(bytes[0]);
-        std::size_t taken = 1;
-        for (; taken < std::min(sequence.length, bytes.size()); ++taken) {
-            const Sequence range = taken == 1 ? sequence : Sequence{};
-            const unsigned char byte = bytes[taken];
-            if (byte < range.secondLeast || byte > range.secondMost) break;
-        }
-        text += taken == sequence.length ? bytes.substr(0, taken) : kReplacementCharacter;
-        bytes.remove_prefix(taken);
+    for (std::size_t offset = 0; offset < bytes.size();) {
+        const std::size_t start = offset;
+        const bool isBroken = NextCharacter(bytes, offset) == kReplacementCharacter;
+        text += isBroken ? "\uFFFD" : bytes.substr(start, offset - start);
     }
     return text;
 }

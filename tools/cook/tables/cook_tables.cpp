@@ -1,0 +1,26 @@
+#include "cook/tables/cook_tables.h"
+
+#include "cook/kitchen.h"
+#include "cook/tables/table_set.h"
+
+namespace Orvane::Cook {
+
+TableSet ReadTables(const Kitchen& kitchen) {
+    TableSet tables;
+    for (const std::string& source : kitchen.Sources("tables", ".txt")) tables.Add(source, kitchen.Read(source));
+    return tables;
+}
+
+void CookTables(const Kitchen& kitchen) {
+    const TableSet tables = ReadTables(kitchen);
+    CheckResourceTables(tables);
+
+    for (const std::string& source : kitchen.Sources("tables", ".txt")) {
+        const std::string name = NameBelow("tables", source);
+        kitchen.Write("DataTables/" + name + ".bytes", tables.ToBytes(name));
+    }
+    for (const std::string& source : kitchen.Sources("config", ".txt"))
+        kitchen.Write("Configs/" + NameBelow("config", source) + ".txt", kitchen.Read(source));
+}
+
+}  // namespace Orvane::Cook

@@ -17,6 +17,10 @@ inline constexpr float kFrame = 1.f / 60;
 // A running engine on the cooked content, with an empty scene, an empty data folder and a set clock. A logged error
 // that the test does not take from `log` fails it.
 class EngineTest : public testing::Test {
+public:
+    // Instantiates a template written in place; it may `use` the shipped ones.
+    static SceneObject& Make(std::string_view yaml, SceneObject* parent = nullptr);
+
 protected:
     static constexpr double kStartTime = 1'800'000'000;
 
@@ -26,8 +30,6 @@ protected:
     void Restart(std::uint64_t seed = 1);
     void RunFrames(int count, float step = kFrame);
     void RunFor(float seconds);
-    // Instantiates a template written in place; it may `use` the shipped ones.
-    static SceneObject& Make(std::string_view yaml, SceneObject* parent = nullptr);
 
     LogWatch log;
     TempFolder dataFolder;

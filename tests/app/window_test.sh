@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# window_test.sh ORVANE: the real program in a real window, on a display of its own.
+set -euo pipefail
+orvane=$(realpath "$1")
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_RUNTIME_DIR=$folder XDG_DATA_HOME=$folder ALSOFT_DRIVERS=null
+# The display's libraries keep memory for good and are unloaded before it is counted.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
+cd "$folder"
+
+fail() {
+    echo "$1"
+    cat log
+    exit 1
+}
+
+# refuses TEXT [OPTION...]: the game ends at once, unsuccessfully, with one line that says why.
+refuses() {
+    local status=0
+    timeout 60 "$orvane" "${@:2}" 2>log || status=$?
+    [[ $status == 1 && $(wc -l <log) == 1 ]] && grep -q "$1" log || fail "Expected only '$1'; the status was $status"
+}
+
+refuses "there is no display"
+refuses "assets are not in" --assets nowhere
+
+mkfifo display
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>display 2>/dev/null &
+export DISPLAY=:$(head -1 display)
+
+for signal in TERM INT; do
+    "$orvane" 2>log &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game) || fail "No window opened"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    ((Y >= 0 && Y + HEIGHT <= 1080 && HEIGHT > 2 * WIDTH)) || fail "The window does not fit: ${WIDTH}x$HEIGHT at $Y"
+    xdotool windowsize --sync "$window" 1200 700 mousemove --window "$window" 600 20 click 1
+    kill -$signal $game
+    wait $game || fail "SIG$signal ended the game with status $?"
+done

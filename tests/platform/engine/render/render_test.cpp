@@ -1,0 +1,181 @@
+#include "platform/base/format.h"
+#include "platform/base/random.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/particle_system.h"
+#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/stage.h"
+#include "platform/engine/screen.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace Orvane::Test {
+namespace {
+
+constexpr Color kGreen{0, 1, 0}, kBlue{0, 0, 1};
+constexpr Vector2 kMiddle{50, 50};
+
+// A screen of 100 x 100 pixels, ten to a world unit, with a blue background.
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Screen::Set({100, 100});
+        Make("Camera: {orthographicSize: 5, background: '#0000ff'}");
+        list.Begin({100, 100}, kBlue);
+    }
+
+    static SpriteRenderer& Square(std::string_view fields) {
+        return *Make(Format("SpriteRenderer: {{sprite: BuiltIn/white, {0}}}", fields)).Get<SpriteRenderer>();
+    }
+
+    DrawList list;
+};
+
+TEST_F(RenderTest, DrawsByLayerThenOrderThenAge) {
+    SpriteRenderer& first = Square("color: '#ff0000', sortingOrder: 5");
+    SpriteRenderer& second = Square("color: '#00ff00', sortingOrder: -5");
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kRed));
+    second.sortingOrder = 5;
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kGreen));
+    first.sortingLayer = SortingLayer::BattleBallistic;
+    first.sortingOrder = -2'000'000'000;
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kRed));
+    first.Object().SetActive(false);
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kGreen));
+    second.Object().DestroyNow();
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kBlue));
+}
+
+TEST_F(RenderTest, ShadesAsTheMaterialSays) {
+    const std::pair<const char*, Color> cases[] = {
+        {"color: '#ff000080'", {0.5f, 0, 0.5f}},
+        {"color: '#ff0000', material: Materials/UI/UIGray", {0.3f, 0.3f, 0.3f}},
+        {"color: '#ff0000', material: {fillPhase: 0.7}", {1, 0.7f, 0.7f}},
+        {"color: '#ff000080', material: {fillColor: '#00ff00', fillPhase: 1}", {0, 0.5f, 0.5f}},
+        {"color: '#ff0000', material: {additive: true}", {1, 0, 1}},
+    };
+    for (const auto& [fields, color] : cases) {
+        SpriteRenderer& square = Square(fields);
+        const Screenshot shot = Capture();
+        EXPECT_TRUE(Shows(shot, kMiddle, color)) << fields;
+        EXPECT_EQ(CountPixels(shot, color), 100) << fields;
+        square.Object().DestroyNow();
+    }
+}
+
+TEST_F(RenderTest, FollowsTheCameraAndSkipsWhatItCannotSee) {
+    for (int i = 0; i < 100; ++i) Square("color: '#ff0000'").Object().SetPosition({i * 2.f, 3});
+    Camera& camera = *Camera::Main();
+    camera.Object().SetPosition({100, 1});
+
+    EXPECT_EQ(Stage::Draw().QuadCount(), 5);
+    EXPECT_EQ(Stage::Draw().DrawCalls(), 1);
+    EXPECT_EQ(camera.WorldToScreenPoint({102, 3}), Vector2(70, 70));
+    EXPECT_LT(Distance(camera.ScreenToWorldPoint({70, 70}), {102, 3}), 1e-4f);
+    EXPECT_EQ(camera.WorldToViewportPoint({105, -4}), Vector2(1, 0));
+    const Screenshot shot = Capture();
+    EXPECT_TRUE(Shows(shot, {70, 70}, kRed));
+    EXPECT_TRUE(Shows(shot, {70, 30}, kBlue));
+}
+
+TEST_F(RenderTest, FlipsAboutThePivotEvenAtTheEdgeOfTheView) {
+    Sprite cornered = Sprite::White();
+    cornered.pivot = {};
+    SpriteRenderer& square = Square("color: '#ff0000', flipX: true");
+    square.sprite = &cornered;
+    square.Object().SetPosition({5.5f, 0});
+    EXPECT_EQ(CountPixels(Capture(), kRed), 5 * 10);
+}
+
+TEST_F(RenderTest, ClipsNestAndEnd) {
+    const auto cover = [&](Color color) { list.AddQuad(Sprite::White().region, {}, {0, 0, 100, 100}, color); };
+    list.PushClip({10, 10, 40, 40});
+    list.PushClip({30, 20, 60, 60});
+    cover(kRed);
+    list.PopClip();
+    cover(kGreen.WithAlpha(0));
+    list.PopClip();
+    list.AddQuad(Sprite::White().region, {}, {80, 80, 10, 10}, kGreen);
+
+    const Screenshot shot = Capture(list);
+    EXPECT_EQ(CountPixels(shot, kRed), 20 * 30);
+    EXPECT_TRUE(Shows(shot, {30, 20}, kRed));
+    EXPECT_EQ(CountPixels(shot, kGreen), 10 * 10);
+}
+
+TEST_F(RenderTest, SlicesKeepTheirBordersAndTilesRepeat) {
+    // Ten by ten, green but for three red rows at the top.
+    Texture texture(10, 10);
+    texture.Fill(kGreen);
+    for (int i = 0; i < 30; ++i) texture.SetPixel(i % 10, i / 10, kRed);
+    const Sprite sprite{.region = texture.Whole(), .size = {10, 10}, .border = {2, 4, 2, 2}};
+    list.AddSliced(sprite, {}, {0, 0, 40, 100}, 1, kWhite);
+    list.AddTiled(sprite.region, {}, {50, -1000, 25, 1029}, {10, 10}, kWhite);
+
+    const Screenshot shot = Capture(list);
+    EXPECT_EQ(CountPixels(shot, kRed), 40 * 3 + 25 * (3 + 3 + 2));
+    EXPECT_TRUE(Shows(shot, {20, 98}, kRed));
+    EXPECT_EQ(list.QuadCount(), 9 + 3 * 3);
+}
+
+TEST_F(RenderTest, TheGpuFollowsATextureThatChangesOrIsReplaced) {
+    Offscreen gpu;
+    std::optional<Texture> texture;
+    const auto draw = [&](Color color) {
+        texture->Fill(color);
+        list.Begin({100, 100}, kBlue);
+        list.AddQuad(texture->Whole(), {}, {0, 0, 100, 100}, kWhite);
+        return Shows(gpu.Capture(list), kMiddle, color);
+    };
+    texture.emplace(3, 3);
+    EXPECT_TRUE(draw(kRed));
+    texture.emplace(3, 3);
+    EXPECT_TRUE(draw(kGreen));
+    EXPECT_TRUE(draw(kWhite));
+}
+
+TEST_F(RenderTest, DistanceFieldsGetAnOutlineAndALip) {
+    constexpr float kSpread = 10, kRadius = 20;
+    Texture disc(100, 100, Texture::Format::Distance, kSpread);
+    for (int i = 0; i < 100 * 100; ++i) {
+        const float depth = kRadius - Distance(Vector2(i % 100, i / 100) + Vector2{0.5f, 0.5f}, kMiddle);
+        disc.Edit()[i] = Color32::Byte(0.5f + depth / kSpread / 2);
+    }
+    const Material look{.outlineColor = kGreen, .outlineWidth = 0.4f, .lip = 0.5f};
+    list.AddQuad(disc.Whole(), {}, {0, 0, 100, 100}, kRed, look.ForText());
+
+    const Screenshot shot = Capture(list);
+    const std::pair<int, Color> column[] = {{75, kBlue}, {72, kGreen}, {68, kRed},
+                                            {31, kRed},  {22, kGreen}, {19, kBlue}};
+    for (const auto& [y, color] : column) EXPECT_TRUE(Shows(shot, Vector2(50, y), color));
+}
+
+TEST_F(RenderTest, ALineKeepsItsWidthRoundCorners) {
+    Make(R"(
+position: [40, 40]
+LineRenderer: {points: [[-2, -2], [2, -2], [2, 2], [-2, 2]], loop: true, startWidth: 0.4, endWidth: 0.4,
+               startColor: '#ff0000', endColor: '#ff0000'})");
+    EXPECT_EQ(CountPixels(Capture(), kRed), 44 * 44 - 36 * 36);
+}
+
+TEST_F(RenderTest, ParticlesFlyAndEndWithoutTouchingTheGamesDice) {
+    Random::Seed(7);
+    auto& sparks = *Make(R"(ParticleSystem: {burst: 3, rate: 20, duration: 0.5, lifetime: 2, speed: 3, direction: 90,
+                                             startColor: '#ff0000', endColor: '#ff0000'})")
+                        .Get<ParticleSystem>();
+    RunFor(1);
+    EXPECT_NEAR(sparks.ParticleCount(), 3 + 10, 1);
+    const Screenshot shot = Capture();
+    EXPECT_TRUE(Shows(shot, {50, 80}, kRed));
+    EXPECT_TRUE(Shows(shot, kMiddle, kBlue));
+    RunFor(1.6f);
+    EXPECT_FALSE(sparks.IsPlaying());
+    sparks.Play();
+    EXPECT_EQ(sparks.ParticleCount(), 3);
+
+    const float next = Random::Value();
+    Random::Seed(7);
+    EXPECT_EQ(next, Random::Value());
+}
+
+}  // namespace
+}  // namespace Orvane::Test

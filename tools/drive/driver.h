@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "platform/base/random.h"
+#include "platform/engine/host.h"
+#include "platform/host/offscreen.h"
+
+namespace Orvane {
+class SceneObject;
+}
+
+namespace Orvane::Drive {
+
+struct StepFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Plays the game with no window, a sixtieth of a second a frame, through the pointer and the keyboard alone. Paths are
+// those of object_path.h. Whatever cannot be done throws a StepFailure. The game ends in the ordinary way with this.
+class Driver final : public Host {
+public:
+    static constexpr float kFrame = 1.f / 60;
+    static constexpr float kUsualPatience = 30;
+
+    // The engine runs from here on, with an empty scene, and the game starts with the first frame. The clock moves only
+    // with the frames, and the seed is 1 unless one is given.
+    explicit Driver(Options options);
+
+    void Frame();
+    void Wait(float seconds);
+    SceneObject& Until(std::string_view path, float patience = kUsualPatience);
+    void Gone(std::string_view path, float patience = kUsualPatience);
+
+    // The object that is shown there now.
+    SceneObject& Shown(std::string_view path);
+    // Of its label, or of the first shown below it, as the player reads it.
+    std::string Text(std::string_view path);
+    Screenshot Capture();
+    Screenshot Capture(const DrawList& list);
+
+    // Through the real hit test; fails when something else would take the tap.
+    void Tap(std::string_view path);
+    void TapAt(Vector2 point);
+    // Presses, moves there within a few frames, holds until the time is up and releases.
+    void Drag(Vector2 from, Vector2 to, float seconds);
+    void Type(std::string_view text);
+    void Monkey(float seconds);
+
+    // Ends the game and starts another on the same files, with the clock where it was.
+    void Restart();
+    // Keeps the game from starting, if it has not yet, to leave the scene to the caller.
+    void KeepSceneEmpty() { started_ = true; }
+
+    Engine& GetEngine() { return game_->GetEngine(); }
+    // What a browser would have been sent to.
+    const std::vector<std::string>& OpenedPages() const { return openedPages_; }
+
+    void OpenPage(const std::string& address) override;
+    void SetTextInput(bool wanted) override { textWanted_ = wanted; }
+
+private:
+    void StartGame();
+
+    Options options_;
+    RandomStream monkeyDice_;
+    std::vector<std::string> openedPages_;
+    bool started_ = false, textWanted_ = false;
+    std::unique_ptr<Offscreen> offscreen_;
+    std::optional<Game> game_;
+};
+
+}  // namespace Orvane::Drive

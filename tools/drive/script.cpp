@@ -1,0 +1,173 @@
+#include "drive/script.h"
+
+#include "drive/driver.h"
+#include "drive/object_path.h"
+#include "drive/showroom.h"
+#include "platform/base/clock.h"
+#include "platform/base/data_node.h"
+#include "platform/base/format.h"
+#include "platform/engine/input.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
+
+namespace Orvane::Drive {
+namespace {
+
+// One line of a script, whose words are taken from the front.
+class Step {
+public:
+    Step(Driver& driver, std::string_view line, const Printer& print) : driver(driver), print(print), rest_(line) {}
+
+    Driver& driver;
+    const Printer& print;
+
+    bool HasMore() const { return !rest_.empty(); }
+    std::string_view Rest() { return std::exchange(rest_, {}); }
+
+    std::string_view Word() {
+        if (!HasMore()) throw StepFailure("an argument is missing");
+        const std::string_view word = rest_.substr(0, rest_.find_first_of(" \t"));
+        rest_ = Trim(rest_.substr(word.size()));
+        return word;
+    }
+
+    template <class Value = float>
+    Value Number() {
+        const std::string_view word = Word();
+        if (const std::optional<Value> number = ParseNumber<Value>(word)) return *number;
+        throw StepFailure(Format("'{0}' is not a number", word));
+    }
+
+    float Seconds() {
+        constexpr float kLongest = 1e7f;
+        const float seconds = Number();
+        if (seconds < 0 || seconds > kLongest) throw StepFailure("the time is out of range");
+        return seconds;
+    }
+
+    float Patience() { return HasMore() ? Seconds() : Driver::kUsualPatience; }
+    Vector2 Point() { return {Number(), Number()}; }
+
+private:
+    std::string_view rest_;
+};
+
+std::string OnOneLine(std::string_view text) { return ReplaceAll(text, "\n", "\\n"); }
+
+void Until(Step& step) {
+    const std::string_view path = step.Word();
+    step.driver.Until(path, step.Patience());
+}
+
+void Gone(Step& step) {
+    const std::string_view path = step.Word();
+    step.driver.Gone(path, step.Patience());
+}
+
+void Drag(Step& step) {
+    const Vector2 middle = Screen::Size() / 2, offset = step.Point();
+    step.driver.Drag(middle, middle + offset, step.Seconds());
+}
+
+void Swipe(Step& step) {
+    const Vector2 from = step.driver.Shown(step.Word()).Position(), offset = step.Point();
+    step.driver.Drag(from, from + offset, step.Seconds());
+}
+
+void PressKey(Step& step) {
+    const DataNode name = DataNode::OfText(std::string(step.Word()));
+    Input::QueueKey(static_cast<Key>(
+        ParseChoice(name, {"backspace", "delete", "left", "right", "home", "end", "enter", "escape"})));
+    step.driver.Frame();
+}
+
+void Expect(Step& step) {
+    const std::string text = OnOneLine(step.driver.Text(step.Word()));
+    if (Trim(text) != step.Rest()) throw StepFailure(Format("it reads \"{0}\"", text));
+}
+
+void Tree(Step& step) {
+    if (step.HasMore()) return step.print(DescribeTree(step.driver.Shown(step.Word())));
+    for (const auto& top : Scene::Root().Children())
+        if (top->IsActive()) step.print(DescribeTree(*top));
+}
+
+void Show(Step& step) {
+    step.driver.KeepSceneEmpty();
+    const std::string_view path = step.Word();
+    ShowTemplate(path, step.HasMore() ? step.Point() : Vector2{});
+    step.driver.Frame();
+}
+
+void AimCamera(Step& step) {
+    step.driver.KeepSceneEmpty();
+    Camera& camera = ShowroomCamera();
+    camera.orthographicSize = step.Number();
+    if (step.HasMore()) camera.Object().SetPosition(step.Point());
+}
+
+void Sheet(Step& step) {
+    const std::string_view atlas = step.Word(), file = step.Word();
+    DrawList list;
+    DrawContactSheet(atlas, step.Rest(), list);
+    step.driver.Capture(list).SavePng(std::string(file));
+}
+
+struct StepKind {
+    std::string_view name;
+    void (*run)(Step&);
+};
+
+constexpr StepKind kSteps[] = {
+    {"wait", [](Step& step) { step.driver.Wait(step.Seconds()); }},
+    {"until", Until},
+    {"gone", Gone},
+    {"tap", [](Step& step) { step.driver.Tap(step.Word()); }},
+    {"drag", Drag},
+    {"swipe", Swipe},
+    {"type", [](Step& step) { step.driver.Type(step.Rest()); }},
+    {"key", PressKey},
+    {"text", [](Step& step) { step.print(OnOneLine(step.driver.Text(step.Word())) + "\n"); }},
+    {"expect", Expect},
+    {"tree", Tree},
+    {"shot", [](Step& step) { step.driver.Capture().SavePng(std::string(step.Rest())); }},
+    {"monkey", [](Step& step) { step.driver.Monkey(step.Seconds()); }},
+    {"restart", [](Step& step) { step.driver.Restart(); }},
+    {"advance", [](Step& step) { Clock::Advance(step.Number<double>()); }},
+    {"show", Show},
+    {"camera", AimCamera},
+    {"sheet", Sheet},
+};
+
+void Run(Step step) {
+    const std::string_view name = step.Word();
+    for (const StepKind& kind : kSteps) {
+        if (kind.name != name) continue;
+        kind.run(step);
+        if (step.HasMore()) throw StepFailure(Format("'{0}' is more than it takes", step.Rest()));
+        return;
+    }
+    throw StepFailure("there is no such step");
+}
+
+}  // namespace
+
+void RunStep(Driver& driver, std::string_view line, const Printer& print) {
+    line = Trim(line);
+    if (line.empty() || line.starts_with('#')) return;
+    try {
+        Run({driver, line, print});
+    } catch (const std::exception& failure) {
+        throw StepFailure(Format("{0}: {1}", line, failure.what()));
+    }
+}
+
+std::string RunScript(Driver& driver, std::string_view script) {
+    std::string printed;
+    for (const std::string_view line : Split(script, '\n'))
+        RunStep(driver, line, [&](std::string_view text) { printed += text; });
+    return printed;
+}
+
+}  // namespace Orvane::Drive

@@ -1,0 +1,5 @@
+#include "table_fuzzing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return Orvane::Test::FuzzTable("Table.bytes", data, size);
+}

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -176,6 +178,18 @@ private:
     bool paused_ = false;
 };
 
+// The system's audio libraries report every output that they try on standard error, which buries our one warning.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    if (Log::IsOn(Log::Level::Debug)) return alcOpenDevice(nullptr);
+    const int standardError = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    const bool diverted = standardError >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (diverted) dup2(standardError, STDERR_FILENO);
+    for (const int file : {standardError, nowhere})
+        if (file >= 0) close(file);
+    return device;
+}
+
 // Null, with the device closed, when there can be none.
 ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
@@ -188,7 +202,7 @@ ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
 
 std::unique_ptr<AudioDevice> OpenSpeakers() {
     constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDefaultDeviceQuietly();
     if (ALCcontext* context = CreateContext(device, kAttributes)) return std::make_unique<MixerDevice>(device, context);
     Log::Warning("There is no audio device; the game runs silent.");
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <utility>

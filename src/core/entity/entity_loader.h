@@ -58,8 +58,6 @@ public:
     void HideEntity(const Entity* entity);
     void HideAllEntity();
 
-    void Clear() override;
-
 private:
     int Show(int serialId, RowId<EnumEntity> entityId, LogicType logicType, Callback onShowSuccess,
              const Parcel& userData);

@@ -26,6 +26,7 @@ public:
     }
     void UnSubscribe(int id);
     void UnSubscribeAll();
+    bool HasOwner() const { return owner_.IsAlive(); }
 
     void Clear() override;
 

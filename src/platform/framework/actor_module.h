@@ -57,6 +57,14 @@ public:
     // The parent of the groups' objects; by default a new object at the top of the scene.
     void SetInstanceRoot(SceneObject& root) { instanceRoot_ = &root; }
 
+    // The same pointers, as the subclass that they are known to be.
+    template <class T, class Base>
+    static std::vector<T*> Each(const std::vector<Base*>& all) {
+        std::vector<T*> typed;
+        for (Base* one : all) typed.push_back(static_cast<T*>(one));
+        return typed;
+    }
+
 protected:
     // `noun` is "Entity" or "Item".
     ActorModule(ModuleKind kind, std::string_view noun);
@@ -78,13 +86,6 @@ protected:
     void Hide(int id, const Parcel& userData);
     void HideAllLoaded(const Parcel& userData);
     void HideAllLoading() { loading_.Clear(); }
-
-    template <class T, class Base>
-    static std::vector<T*> Each(const std::vector<Base*>& all) {
-        std::vector<T*> typed;
-        for (Base* one : all) typed.push_back(static_cast<T*>(one));
-        return typed;
-    }
 
     virtual std::unique_ptr<ActorGroup> MakeGroup(const std::string& name, PoolSettings settings, SceneObject& root);
     // Makes the copy under the group's object, with its Actor component.

@@ -1,0 +1,109 @@
+#include "core/entity/entity_logic_ex.h"
+#include "core/modules/item/item_manager.h"
+#include "platform/framework/resources.h"
+#include "support/framework_test.h"
+
+namespace Orvane::Test {
+namespace {
+
+constexpr int kRow = 1;
+const std::string kAsset = "Assets/GameMain/Res/Prefab/BattleBg/born_bottom.prefab", kGroup = "Ground";
+
+struct Marker : ItemLogicEx {
+    void OnInit(const Parcel& userData) override {
+        ItemLogicEx::OnInit(userData);
+        FrameworkTest::Note("init");
+    }
+    void OnShow(const Parcel& userData) override {
+        ItemLogicEx::OnShow(userData);
+        const std::string* word = userData.As<std::string>();
+        if (!word) throw std::runtime_error("speechless");
+        FrameworkTest::Note(*word);
+    }
+};
+
+class Items : public FrameworkTest {
+protected:
+    Items() {
+        ProvideTemplate(kAsset, "{name: marker, position: [1, 2]}");
+        LoadResourceTables();
+    }
+
+    static std::string Complaint(const std::function<void()>& misuse) {
+        try {
+            misuse();
+        } catch (const std::exception& exception) {
+            return exception.what();
+        }
+        return {};
+    }
+
+    ItemManager& items = GameEntry::Item();
+    Pooled<ItemLoader> loader = ItemLoader::Create("test");
+};
+
+TEST_F(Items, AreReusedInTheirFirstPoseWithoutASecondInit) {
+    GameEntry::Event().Subscribe<ShowItemSuccessEventArgs>(
+        Owner::Forever(), [](const ShowItemSuccessEventArgs& e) { Note(e.Duration > 0 ? "loaded" : "reused"); });
+    std::string word = "one";
+    EXPECT_EQ(loader->ShowItem<Marker>(kRow, nullptr, &word), 1);
+    Settle();
+    SceneObject& object = loader->GetItem(1)->Handle();
+    SceneObject* group = object.Parent();
+    object.SetParent(&SceneObject::Create("elsewhere"));
+    object.SetLocalPosition({9, 9});
+    object.SetLocalAngle(45);
+    object.SetLocalScale(3);
+    loader->HideAllItem();
+    RunFrames(1);
+
+    word = "two";
+    loader->ShowItem<Marker>(
+        kRow, [&](Marker& marker) { EXPECT_EQ(&marker.Object(), &object); }, &word);
+    Settle();
+    EXPECT_EQ(TakeNotes(), (Notes{"init", "one", "loaded", "two", "reused"}));
+    EXPECT_EQ(object.Parent(), group);
+    EXPECT_EQ(object.LocalPosition(), Vector2(1, 2));
+    EXPECT_EQ(object.LocalAngle(), 0);
+    EXPECT_EQ(object.LocalScale(), Vector2(1, 1));
+    EXPECT_EQ(items.GetItemGroup(kGroup)->GetItem(kAsset), items.GetItem(2));
+}
+
+TEST_F(Items, MisuseIsRefusedAndAHiddenLoadIsThrownAway) {
+    const auto show = [&] { items.ShowItem(5, {}, kAsset, kGroup); };
+    show();
+    EXPECT_EQ(Complaint(show), "Item '5' is already being loaded.");
+    items.HideItem(5);
+    EXPECT_EQ(Complaint([&] { items.HideItem(5); }), "Can not find item '5'.");
+    Settle();
+    EXPECT_EQ(items.ItemCount(), 0);
+    EXPECT_EQ(GameEntry::Resource().HeldAssetCount(), 0);
+
+    show();
+    items.HideItem(5);
+    show();
+    Settle();
+    EXPECT_EQ(items.GetItemGroup(kGroup)->InstancePool().Count(), 1);
+    EXPECT_EQ(Complaint(show), "Item id '5' is already exist.");
+    EXPECT_EQ(Complaint([&] { items.ShowItem(6, {}, kAsset, "Sky"); }), "Item group 'Sky' is not exist.");
+    EXPECT_FALSE(items.AddItemGroup(kGroup));
+
+    const SceneObject& object = items.GetItem(5)->Handle();
+    items.HideAllLoadedItems();
+    EXPECT_FALSE(object.IsActive());
+}
+
+TEST_F(Items, FailuresAreLoggedAndTheModuleGoesOn) {
+    loader->ShowItem<Marker>(kRow);
+    items.ShowItem(7, {}, "Assets/none.prefab", kGroup);
+    Settle();
+    EXPECT_TRUE(loader->HasItem(1));
+    EXPECT_EQ(log.TakeErrors("Item '[1]" + kAsset + "' OnShow with exception 'speechless'."), 1);
+    EXPECT_EQ(log.TakeWarnings("Load Item failure, asset name 'Assets/none.prefab', status 'NotExist'"), 1);
+    EXPECT_FALSE(items.IsLoadingItem(7));
+    loader->HideItem(7);
+    EXPECT_EQ(log.TakeErrors("Can find item('serial id:7') "), 1);
+}
+
+}  // namespace
+}  // namespace Orvane::Test

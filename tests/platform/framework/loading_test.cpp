@@ -1,0 +1,122 @@
+#include "platform/base/files.h"
+#include "platform/framework/config.h"
+#include "platform/framework/framework_exception.h"
+#include "platform/framework/load_events.h"
+#include "platform/framework/object_pool.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/scenes.h"
+#include "platform/framework/settings.h"
+#include "support/framework_test.h"
+
+namespace Orvane::Test {
+namespace {
+
+class Loading : public FrameworkTest {
+protected:
+    void Load(Owner owner, const std::string& path, int priority) {
+        GameEntry::Resource().LoadAsset<TextAsset>(
+            owner, path, priority, [](const TextAsset& asset) { Note(asset.text); },
+            [](const std::string&) { Note("failed"); });
+    }
+    template <class Event>
+    void Watch(const std::string& what) {
+        GameEntry::Event().Subscribe<Event>(life, [this, what](const Event& event) {
+            if (event.userData.Is(this)) Note(what + " " + event.AssetName);
+        });
+    }
+    bool FailureNames(std::string_view file) { return engine->Failure().value_or("").find(file) != std::string::npos; }
+
+    Lifetime life;
+};
+
+TEST_F(Loading, AssetsComeLaterByPriorityAndVariantAndOnlyToLivingOwners) {
+    Provide("Assets/a.txt", "a");
+    Provide("Assets/b.txt", "b");
+    Provide("Assets/b.zh-cn.txt", "b in Chinese");
+    GameEntry::Resource().SetCurrentVariant("zh-cn");
+    Lifetime brief;
+    Load(life, "Assets/a.txt", 0);
+    Load(brief, "Assets/a.txt", 9);
+    Load(life, "Assets/b.txt", 5);
+    brief.RenewRefs();
+    EXPECT_EQ(TakeNotes(), Notes{});
+    RunFrames(1);
+    EXPECT_EQ(TakeNotes(), (Notes{"b in Chinese", "a"}));
+    EXPECT_FALSE(engine->Failure());
+}
+
+TEST_F(Loading, AMissingOrOutlyingAssetFailsTheGameByName) {
+    WriteFileSafely(dataFolder / "secret.txt", "secret");
+    for (const std::string& path : {std::string("Assets/none.txt"), dataFolder / "secret.txt", std::string("../x.txt")}) {
+        Restart();
+        Load(life, path, 0);
+        RunFrames(1);
+        EXPECT_EQ(TakeNotes(), Notes{"failed"});
+        EXPECT_TRUE(FailureNames(path)) << path;
+    }
+}
+
+TEST_F(Loading, TheConfigurationIsReadOrElseReported) {
+    Provide("Assets/good.txt", "# note\r\n\r\nrate\t2.75\ta note\r\non\tTRUE\nhuge\t1e30\nname\tBo b\n");
+    Provide("Assets/bad.txt", "rate\t3\n");
+    Watch<LoadConfigSuccessEventArgs>("read");
+    Watch<LoadConfigFailureEventArgs>("refused");
+    Config& config = GameEntry::Config();
+    config.ReadData("Assets/good.txt", this);
+    config.ReadData("Assets/bad.txt", this);
+    Settle();
+    EXPECT_EQ(TakeNotes(), (Notes{"read Assets/good.txt", "refused Assets/bad.txt"}));
+    EXPECT_TRUE(FailureNames("Assets/bad.txt"));
+    EXPECT_EQ(config.GetFloat("rate"), 2.75f);
+    EXPECT_EQ(config.GetInt("rate"), 2);
+    EXPECT_EQ(config.GetInt("huge"), INT_MAX);
+    EXPECT_TRUE(config.GetBool("on"));
+    EXPECT_EQ(config.GetString("name"), "Bo b");
+    EXPECT_THROW(config.GetInt("other"), FrameworkException);
+    EXPECT_FALSE(config.ParseData("no tab"));
+}
+
+TEST_F(Loading, SettingsOverrideTheShippedDefaultsAndAreSavedOnQuitting) {
+    Provide(std::string(Settings::kDefaultsAsset), R"({"Page": "shipped", "Id": "shipped"})");
+    GameEntry::Setting().SetString("Id", "own");
+    Restart();
+    EXPECT_EQ(GameEntry::Setting().GetString("Id"), "own");
+    EXPECT_EQ(GameEntry::Setting().GetString("Page"), "shipped");
+    EXPECT_EQ(ReadFile(dataFolder / "settings.json")->find("Page"), std::string::npos);
+}
+
+TEST_F(Loading, ScenesLoadBesideTheStartSceneAndUnload) {
+    ProvideTemplate("Assets/field.scene", "{name: field, children: [{name: tree}]}");
+    Watch<LoadSceneSuccessEventArgs>("loaded");
+    Watch<LoadSceneFailureEventArgs>("failed");
+    Scenes& scenes = GameEntry::Scene();
+    scenes.LoadScene("Assets/field.scene", 0, this);
+    scenes.LoadScene("Assets/none.scene", 0, this);
+    EXPECT_THROW(scenes.LoadScene("Assets/field.scene"), FrameworkException);
+    Settle();
+    EXPECT_EQ(TakeNotes(), (Notes{"loaded Assets/field.scene", "failed Assets/none.scene"}));
+    EXPECT_EQ(scenes.GetLoadedSceneAssetNames(), Notes{"Assets/field.scene"});
+    EXPECT_TRUE(Scene::Find("tree"));
+    scenes.UnloadScene("Assets/field.scene");
+    EXPECT_FALSE(Scene::Find("tree"));
+}
+
+TEST_F(Loading, APoolReleasesWhatExceedsItsCapacityAndLaterWhatExpires) {
+    ObjectPool pool("pool", {.autoReleaseInterval = 1, .capacity = 3, .expireTime = 2.5f});
+    for (const char* name : {"busy", "locked", "dear", "cheap"}) {
+        pool.Register("asset", SceneObject::Create(name), [name] { Note(name); });
+        if (name != std::string_view("busy")) pool.Unspawn(*Scene::Find(name));
+    }
+    pool.SetLocked(*Scene::Find("locked"), true);
+    pool.SetPriority(*Scene::Find("dear"), 1);
+    RunFor(1.5f);
+    EXPECT_EQ(TakeNotes(), Notes{"cheap"});
+    RunFor(2);
+    EXPECT_EQ(TakeNotes(), Notes{"dear"});
+    EXPECT_FALSE(pool.Spawn("other asset"));
+    EXPECT_EQ(pool.Spawn("asset"), Scene::Find("locked"));
+    EXPECT_FALSE(pool.Spawn("asset"));
+}
+
+}  // namespace
+}  // namespace Orvane::Test

@@ -88,8 +88,8 @@ TEST_F(Entities, AreShownFromTheirPayloadHiddenAndReused) {
 }
 
 TEST_F(Entities, OneHiddenWhileItLoadsNeverAppears) {
-    loader->HideEntity(Show());
     Show();
+    loader->HideEntity(Show());
     loader->HideAllEntity();
     Settle();
     EXPECT_EQ(TakeNotes(), Notes{});

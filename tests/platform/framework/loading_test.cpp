@@ -47,7 +47,8 @@ TEST_F(Loading, AssetsComeLaterByPriorityAndVariantAndOnlyToLivingOwners) {
 
 TEST_F(Loading, AMissingOrOutlyingAssetFailsTheGameByName) {
     WriteFileSafely(dataFolder / "secret.txt", "secret");
-    for (const std::string& path : {std::string("Assets/none.txt"), dataFolder / "secret.txt", std::string("../x.txt")}) {
+    for (const std::string& path :
+         {std::string("Assets/none.txt"), dataFolder / "secret.txt", std::string("../x.txt")}) {
         Restart();
         Load(life, path, 0);
         RunFrames(1);

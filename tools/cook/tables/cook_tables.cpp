@@ -19,8 +19,9 @@ void CookTables(const Kitchen& kitchen) {
         const std::string name = NameBelow("tables", source);
         kitchen.Write("DataTables/" + name + ".bytes", tables.ToBytes(name));
     }
-    for (const std::string& source : kitchen.Sources("config", ".txt"))
-        kitchen.Write("Configs/" + NameBelow("config", source) + ".txt", kitchen.Read(source));
+    for (const char* extension : {".txt", ".json"})
+        for (const std::string& source : kitchen.Sources("config", extension))
+            kitchen.Write("Configs/" + NameBelow("config", source) + extension, kitchen.Read(source));
 }
 
 }  // namespace Orvane::Cook

@@ -15,7 +15,8 @@ ItemManager& GameEntry::Item() {
 }
 
 void Parse(const DataNode& node, ItemComponent::Group& group) {
-    node.AllowOnly({"name", "instanceAutoReleaseInterval", "instanceCapacity", "instanceExpireTime", "instancePriority"});
+    node.AllowOnly(
+        {"name", "instanceAutoReleaseInterval", "instanceCapacity", "instanceExpireTime", "instancePriority"});
     const PoolSettings defaults;
     group.name = node.At("name").Text();
     group.settings = {node.Get("instanceAutoReleaseInterval", defaults.autoReleaseInterval),

@@ -124,8 +124,8 @@ void ItemManager::OnFailed(const Request& request, const std::string& errorMessa
 }
 
 void ItemManager::OnHidden(Actor& actor, const Parcel& userData) {
-    onHideItemComplete.Emit(
-        *HideItemCompleteEventArgs::Create(static_cast<Item&>(actor), static_cast<ItemGroup&>(actor.Group()), userData));
+    onHideItemComplete.Emit(*HideItemCompleteEventArgs::Create(static_cast<Item&>(actor),
+                                                               static_cast<ItemGroup&>(actor.Group()), userData));
 }
 
 }  // namespace Orvane

@@ -34,8 +34,8 @@ public:
     void SetItemInstancePriority(const SceneObject* itemInstance, int priority);
 };
 
-// The items of the running game, as GameEntry::Item(); see ActorModule. Misuse throws a FrameworkException, and a lookup
-// that misses gives null.
+// The items of the running game, as GameEntry::Item(); see ActorModule. Misuse throws a FrameworkException, and a
+// lookup that misses gives null.
 class ItemManager final : public ActorModule {
 public:
     static constexpr int DefaultPriority = 0;

@@ -16,19 +16,17 @@ layout(location = 2) in vec4 inTint;
 layout(location = 3) in vec4 inAccent;
 layout(location = 4) in vec4 inAmounts;
 layout(location = 5) in float inPage;
-out vec2 uv;
+out vec3 uv;  // z is the page
 out vec4 tint;
 flat out vec4 accent;
 flat out vec4 amounts;
-flat out float page;
 
 void main() {
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
-    uv = inUv;
+    uv = vec3(inUv, inPage);
     tint = inTint;
     accent = inAccent;
     amounts = inAmounts;
-    page = inPage;
 }
 )";
 
@@ -36,11 +34,10 @@ inline constexpr const char* kFragment = R"(
 precision highp float;
 uniform highp sampler2DArray pixels;
 uniform float spread;
-in vec2 uv;
+in vec3 uv;
 in vec4 tint;
 flat in vec4 accent;
 flat in vec4 amounts;  // grey, additive, outline, lip
-flat in float page;
 out vec4 result;
 
 #ifdef TEXT
@@ -49,11 +46,11 @@ float Depth(vec2 at) { return texture(pixels, vec3(at, 0.0)).r * (255.0 / 127.0)
 
 vec4 Shade() {
     vec2 size = vec2(textureSize(pixels, 0).xy);
-    float sharpness = spread / length(dFdx(uv * size));
+    float sharpness = spread / length(dFdx(uv.xy * size));
     // The field is flat beyond its spread, where a soft edge would fill the whole quad.
     float reach = min(amounts.z, 0.95 - 0.5 / sharpness);
-    float depth = Depth(uv);
-    float dropped = Depth(uv - vec2(0.0, amounts.w * spread / size.y));
+    float depth = Depth(uv.xy);
+    float dropped = Depth(uv.xy - vec2(0.0, amounts.w * spread / size.y));
     float face = clamp(depth * sharpness + 0.5, 0.0, 1.0);
     float rim = clamp((max(depth, dropped) + reach) * sharpness + 0.5, 0.0, 1.0);
     rim *= accent.a * step(0.001, amounts.z + amounts.w);
@@ -62,7 +59,7 @@ vec4 Shade() {
 #else
 vec4 Shade() {
     // The bias holds on to the sharper picture for longer as it gets small.
-    vec4 texel = texture(pixels, vec3(uv, page), -0.35);
+    vec4 texel = texture(pixels, uv, -0.35);
     return vec4(mix(texel.rgb * tint.rgb, accent.rgb * texel.a, accent.a), texel.a);
 }
 #endif

@@ -30,6 +30,8 @@ mkfifo display
 Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>display 2>/dev/null &
 export DISPLAY=:$(head -1 display)
 
+LIBGL_DRIVERS_PATH=/nowhere __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere refuses "OpenGL ES 3 is not available"
+
 for signal in TERM INT; do
     "$orvane" 2>log &
     game=$!

@@ -18,6 +18,7 @@ void Play(const Options& options, std::istream& script) {
     try {
         for (std::string line; std::getline(script, line); ++number)
             Drive::RunStep(driver, line, [](std::string_view text) { std::cout << text << std::flush; });
+        if (script.bad()) throw Drive::StepFailure("the script cannot be read");
     } catch (const Drive::StepFailure& failure) {
         Log::Error("{0}:{1}: {2}", options.script.empty() ? "script" : options.script, number, failure.what());
     }

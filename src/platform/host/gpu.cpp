@@ -84,8 +84,9 @@ void Halve(std::vector<std::uint8_t>& pixels, int width, int height) {
 
 void SendPixels(const Texture& texture) {
     if (!texture.Reader()) return Send(texture, 0, 0, texture.Pixels());
+    std::vector<std::uint8_t> pixels(sizeof(Color32) * texture.Width() * texture.Height());
     for (int page = 0; page < texture.Pages(); ++page) {
-        std::vector<std::uint8_t> pixels = texture.Reader()(page);
+        texture.Reader()(page, pixels);
         Send(texture, page, 0, pixels);
         for (int done = 0; done < Pages::kHalvings; ++done) {
             Halve(pixels, texture.Width() >> done, texture.Height() >> done);

@@ -24,18 +24,17 @@ std::string Pack(std::span<const std::uint32_t> pixels) {
     return bytes;
 }
 
-std::vector<std::uint8_t> Unpack(std::string_view bytes, std::size_t count) {
+bool Unpack(std::string_view bytes, std::span<std::uint8_t> pixels) {
     const auto lengthAt = [bytes](std::size_t run) { return static_cast<std::uint8_t>(bytes[run]) + 1; };
     std::size_t total = 0;
     for (std::size_t run = 0; run < bytes.size(); run += kRunBytes) total += lengthAt(run);
-    if (bytes.size() % kRunBytes != 0 || total != count) return {};
+    if (bytes.size() % kRunBytes != 0 || total * kPixelBytes != pixels.size()) return false;
 
-    std::vector<std::uint8_t> pixels(count * kPixelBytes);
     std::uint8_t* next = pixels.data();
     for (std::size_t run = 0; run < bytes.size(); run += kRunBytes)
         for (int left = lengthAt(run); left > 0; --left, next += kPixelBytes)
             std::memcpy(next, &bytes[run + 1], kPixelBytes);
-    return pixels;
+    return true;
 }
 
 }  // namespace Orvane::Pages

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // How the cook stores the pages that all atlases share. Paths are below Assets/GameMain/.
 namespace Orvane::Pages {
@@ -21,7 +19,7 @@ std::string PathOf(int page);
 
 // Pixels as runs, which suits flat colours and unpacks about as fast as it is read.
 std::string Pack(std::span<const std::uint32_t> pixels);
-// Four bytes a pixel; empty unless the bytes hold exactly `count` pixels.
-std::vector<std::uint8_t> Unpack(std::string_view bytes, std::size_t count);
+// Four bytes a pixel; false unless the runs fill `pixels` exactly.
+bool Unpack(std::string_view bytes, std::span<std::uint8_t> pixels);
 
 }  // namespace Orvane::Pages

@@ -10,6 +10,11 @@ namespace {
 
 std::string AssetPath(std::string_view below) { return std::string(Assets::kRoot).append(below); }
 
+void ReadPage(int page, std::vector<std::uint8_t>& pixels) {
+    const std::string file = AssetPath(Pages::PathOf(page));
+    if (!Pages::Unpack(Assets::ReadBytes(file), pixels)) throw ContentError(file + ": the page is damaged");
+}
+
 // The one texture that every atlas lies on.
 struct SharedPages {
     Texture texture;
@@ -22,13 +27,7 @@ struct SharedPages {
         if (std::min({width, height, count}) < 1 || std::max(width, height) > kLargestSide || count > kMostPages)
             throw ContentError(path + ": the pages' size is out of range");
 
-        const auto read = [pixels = static_cast<std::size_t>(width) * height](int page) {
-            const std::string file = AssetPath(Pages::PathOf(page));
-            std::vector<std::uint8_t> bytes = Pages::Unpack(Assets::ReadBytes(file), pixels);
-            if (bytes.empty()) throw ContentError(file + ": the page is damaged");
-            return bytes;
-        };
-        return std::make_unique<SharedPages>(SharedPages{Texture(width, height, count, read)});
+        return std::make_unique<SharedPages>(SharedPages{Texture(width, height, count, ReadPage)});
     }
 };
 

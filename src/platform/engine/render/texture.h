@@ -46,7 +46,7 @@ public:
         Color,     // four bytes a pixel: red, green, blue and alpha, premultiplied
         Distance,  // one byte a pixel: 128 on a shape's edge, 255 at `spread` pixels inside it, 0 as far outside
     };
-    using PageReader = std::function<std::vector<std::uint8_t>(int page)>;
+    using PageReader = std::function<void(int page, std::vector<std::uint8_t>& pixels)>;
 
     // All zeros at first.
     Texture(int width, int height, Format format = Format::Color, float spread = 0);

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         Cook::CookFonts(kitchen);
         Cook::CookSounds(kitchen);
         Cook::CookTables(kitchen);
+        Cook::CookWords(kitchen);
         Cook::CookTemplates(kitchen);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

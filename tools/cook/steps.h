@@ -13,6 +13,8 @@ void CookWebPages(const Kitchen& kitchen);
 void CookFonts(const Kitchen& kitchen);
 // Recipes into Sounds/<name>.wav and Music/<name>.wav.
 void CookSounds(const Kitchen& kitchen);
+// The texts by word id, each of which must be there in both languages.
+void CookWords(const Kitchen& kitchen);
 // Templates and scenes. They name every other kind of asset, so they come late.
 void CookTemplates(const Kitchen& kitchen);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -91,8 +92,18 @@ public:
 private:
     void OnInit() override;
     void OnLoad() override;
-    void CreateSlots(int mainSlotIndex);
+    void CreateSlots(int mainSlotIndex, int mainHeroId);
+    int CountSlots(HeroSlotState state) const;
+    void Pay(const RewardItemInfo& line, std::vector<Pooled<UIRewardItemParam>>& paid);
     GuideInfo& GuideOf(GuideStep step);
+    static void LogUnknownHero(int heroId);
+
+    // A stored count may be anything, and must not wrap around.
+    template <class Count>
+    static void AddWithinLimits(Count& count, int change) {
+        using Limits = std::numeric_limits<Count>;
+        if (__builtin_add_overflow(count, change, &count)) count = change > 0 ? Limits::max() : Limits::min();
+    }
 };
 
 }  // namespace Orvane

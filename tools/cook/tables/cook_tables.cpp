@@ -1,6 +1,7 @@
 #include "cook/tables/cook_tables.h"
 
 #include "cook/kitchen.h"
+#include "cook/tables/content_checks.h"
 #include "cook/tables/table_set.h"
 
 namespace Orvane::Cook {
@@ -14,6 +15,7 @@ TableSet ReadTables(const Kitchen& kitchen) {
 void CookTables(const Kitchen& kitchen) {
     const TableSet tables = ReadTables(kitchen);
     CheckResourceTables(tables);
+    CheckContentTables(tables, kitchen.Read(kConfigSource));
 
     for (const std::string& source : kitchen.Sources("tables", ".txt")) {
         const std::string name = NameBelow("tables", source);

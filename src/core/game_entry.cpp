@@ -1,5 +1,6 @@
 #include "core/game_entry.h"
 
+#include "core/localization/json_locallization_helper.h"
 #include "core/ui/ui_group_helper.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/fields.h"
@@ -48,6 +49,7 @@ void GameEntry::OnCreate() {
     Resource().mode = resourceMode_;
     Resource().editorResourceMode = editorResourceMode_;
     Localization().language = language_;
+    Localization().SetParser(JsonLocallizationHelper::ParseData);
 
     if (!uiRoot_) {
         uiRoot_ = &SceneObject::Create("UI");

@@ -1,6 +1,6 @@
 #include "platform/engine/text/world_text.h"
-#include "platform/host/offscreen.h"
 #include "support/engine_test.h"
+#include "support/pixels.h"
 
 namespace Orvane {
 namespace {
@@ -13,7 +13,7 @@ protected:
         DrawList list;
         list.Begin({kSide, kSide}, kBlack);
         Make(yaml).Get<WorldText>()->Draw(list, {.origin = {kSide / 2, kSide / 2}});
-        return Offscreen().Capture(list);
+        return Orvane::Test::Capture(list);
     }
 
     // How many pixels of the middle column, from `bottom` to `top`, have this colour.
@@ -38,9 +38,7 @@ TEST_F(TextPixelsTest, ALetterIsCentredAndSharpInsideAnOutlineWithALip) {
 TEST_F(TextPixelsTest, AnOutlineNeverCoversTheLetterBesideIt) {
     const Screenshot plain = Draw("WorldText: {text: TTT, size: 100, style: plain}");
     const Screenshot outlined = Draw("WorldText: {text: TTT, size: 100}");
-    const auto white = [](const Screenshot& shot) {
-        return std::count(shot.pixels.begin(), shot.pixels.end(), Color32(kWhite));
-    };
+    const auto white = [](const Screenshot& shot) { return Orvane::Test::CountPixels(shot, kWhite, 0); };
     EXPECT_GT(white(plain), 1000);
     EXPECT_NEAR(white(outlined), white(plain), 20);
 }

@@ -33,8 +33,14 @@ public:
     Toggle* FindToggle(std::string_view name) const;
     Slider* FindSlider(std::string_view name) const;
     InputField* FindInputField(std::string_view name) const;
-    SkeletonRenderer* FindSkeletonWorld(std::string_view name) const;
-    SkeletonGraphic* FindSkeletonUI(std::string_view name) const;
+    template <class T = SkeletonRenderer>
+    T* FindSkeletonWorld(std::string_view name) const {
+        return Find<T>(name);
+    }
+    template <class T = SkeletonGraphic>
+    T* FindSkeletonUI(std::string_view name) const {
+        return Find<T>(name);
+    }
 
     // Any other component.
     template <class T>

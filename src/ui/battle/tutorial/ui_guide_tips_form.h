@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/ui_form.h"
+
+namespace Orvane {
+
+class Label;
+
+// The tutorial's speech bubble, and the hint that shows how to steer. It stays open for the whole run.
+class UIGuideTipsForm final : public UIFormEx {
+public:
+    // The place counts from the middle of the lower edge of a 750 x 1560 screen; its y follows the screen's shape.
+    void ShowDialogue(const std::string& diaText, Vector2 targetPosV2);
+    void HideDialogue();
+    void ShowTurnSkeleton();
+    void HideTurnSkeleton();
+
+private:
+    void OnInit(const Parcel& userData) override;
+    void OnOpen(const Parcel& userData) override;
+
+    SceneObject* dialogue = nullptr;
+    Label* dialogueText = nullptr;
+    SceneObject* turnSkeleton = nullptr;
+};
+
+}  // namespace Orvane

@@ -4,6 +4,7 @@
 
 #include "cook/art/art.h"
 #include "cook/kitchen.h"
+#include "cook/skeletons.h"
 #include "cook/steps.h"
 #include "cook/tables/cook_tables.h"
 #include "platform/engine/engine.h"
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
     try {
         const Cook::Kitchen kitchen(argv[1], argv[2]);
         const Engine engine({.assetsFolder = argv[2], .dataFolder = kitchen.ScratchPath("data")});
-        Cook::CookAtlases(kitchen, Cook::ReadArt(kitchen));
+        Cook::Atlases atlases = Cook::ReadArt(kitchen);
+        Cook::AddSkeletonArt(kitchen, atlases);
+        Cook::CookAtlases(kitchen, atlases);
+        Cook::CookSkeletons(kitchen);
         Cook::CookMaterials(kitchen);
         Cook::CookWebPages(kitchen);
         Cook::CookFonts(kitchen);

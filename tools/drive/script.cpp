@@ -114,6 +114,14 @@ void Sheet(Step& step) {
     step.driver.Capture(list).SavePng(std::string(file));
 }
 
+void Strip(Step& step) {
+    const std::string_view skeleton = step.Word(), file = step.Word();
+    const float zoom = step.HasMore() ? step.Number() : 0.6f;
+    DrawList list;
+    DrawFrameStrips(skeleton, step.Rest(), zoom, list);
+    step.driver.Capture(list).SavePng(std::string(file));
+}
+
 struct StepKind {
     std::string_view name;
     void (*run)(Step&);
@@ -138,6 +146,7 @@ constexpr StepKind kSteps[] = {
     {"show", Show},
     {"camera", AimCamera},
     {"sheet", Sheet},
+    {"strip", Strip},
 };
 
 void Run(Step step) {

@@ -7,7 +7,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/template.h"
 #include "platform/engine/text/text_block.h"
-#include "platform/widgets/canvas.h"
+#include "platform/widgets/skeleton_graphic.h"
 
 namespace Orvane::Drive {
 namespace {
@@ -61,6 +61,16 @@ void DrawCell(const Sprite& sprite, Vector2 corner, DrawList& list) {
     caption.DrawText(list, {}, {corner.x + kGap / 2, corner.y, kCell - kGap, kCaptionHeight}, kWhite);
 }
 
+Rect BoundsOfAll(const SkeletonData& data) {
+    Vector2 min, max;
+    for (const SkeletonAnimation& animation : data.animations) {
+        const Rect& box = animation.bounds;
+        min = {std::min(min.x, box.x), std::min(min.y, box.y)};
+        max = {std::max(max.x, box.Max().x), std::max(max.y, box.Max().y)};
+    }
+    return Rect::Between(min, max);
+}
+
 }  // namespace
 
 Camera& ShowroomCamera() {
@@ -90,6 +100,38 @@ void DrawContactSheet(std::string_view atlas, std::string_view prefix, DrawList&
     const Vector2 cell{kCell, kCell + kCaptionHeight};
     list.Begin(cell * Vector2(std::clamp(count, 1, kColumns), rows), kPaper);
     for (int i = 0; i < count; ++i) DrawCell(*sprites[i], cell * Vector2(i % kColumns, rows - 1 - i / kColumns), list);
+}
+
+void DrawFrameStrips(std::string_view skeleton, std::string_view skin, float zoom, DrawList& list) {
+    constexpr int kFrames = 10;
+    const SkeletonData& data = SkeletonData::Named(skeleton);
+    SceneObject& object = SceneObject::Create("Strip", &ShowroomCanvas());
+    SkeletonGraphic& figure = object.Add<SkeletonGraphic>();
+    figure.SetData(&data);
+    if (!skin.empty()) figure.SetSkin(skin);
+
+    const Rect bounds = BoundsOfAll(data);
+    const Vector2 cell{std::ceil(bounds.width * zoom + kGap), std::ceil(bounds.height * zoom + kCaptionHeight)};
+    int row = static_cast<int>(data.animations.size());
+    list.Begin(cell * Vector2(kFrames, row), kGrass);
+    for (const SkeletonAnimation& animation : data.animations) {
+        --row;
+        std::string events;
+        figure.Play(animation.name).OnEvent(object, [&](const TrackEntry&, const SkeletonEvent& event) {
+            events += " [" + event.name + "]";
+        });
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const Vector2 corner = cell * Vector2(frame, row);
+            const Vector2 origin = corner + Vector2{kGap / 2, kCaptionHeight} - bounds.Min() * zoom;
+            figure.Draw(list, {Affine::From(origin, 0, {zoom, zoom}), list.Clip()});
+            Caption caption;
+            caption.SetText(frame == 0 ? animation.name : Format("{0:.2f}{1}", figure.State().Current()->time, events));
+            caption.DrawText(list, {}, {corner.x, corner.y, cell.x, kCaptionHeight}, kBlack);
+            events.clear();
+            figure.Advance(animation.length / (kFrames - 1));
+        }
+    }
+    object.DestroyNow();
 }
 
 }  // namespace Orvane::Drive

@@ -20,5 +20,7 @@ Camera& ShowroomCamera();
 SceneObject& ShowTemplate(std::string_view path, Vector2 offset);
 // Every sprite of the atlas whose name starts with `prefix`, with its name, size, box, pivot and border.
 void DrawContactSheet(std::string_view atlas, std::string_view prefix, DrawList& list);
+// A row of frames for each of the skeleton's animations, `zoom` pixels to one of its drawing. No skin means the first.
+void DrawFrameStrips(std::string_view skeleton, std::string_view skin, float zoom, DrawList& list);
 
 }  // namespace Orvane::Drive

@@ -77,11 +77,13 @@ struct SkeletonSkin {
 
 // The slots, skins and animations of a skeleton, shared by all who show it. The format is in docs/content/skeletons.md.
 struct SkeletonData {
-    // For Assets::Load.
-    static std::unique_ptr<SkeletonData> Load(const std::string& path);
-    static std::unique_ptr<SkeletonData> From(const DataNode& node, std::string name);
-    // The asset Assets/GameMain/Res/Skeleton/NAME.asset.
+    // "hero_1" is "Assets/GameMain/Res/Skeleton/hero_1.asset".
+    static std::string PathOf(std::string_view name);
+    // Loads it at first use; throws a ContentError when there is none.
     static const SkeletonData& Named(std::string_view name);
+    static std::unique_ptr<SkeletonData> Load(const std::string& path);
+    // From a description that includes no other.
+    static std::unique_ptr<SkeletonData> From(const DataNode& node);
 
     // SkeletonSlot::kNone, or null, when there is none of that name.
     int FindSlot(std::string_view slot) const;

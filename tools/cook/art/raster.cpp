@@ -72,6 +72,29 @@ void Render(const Drawing& drawing, Raster& raster) {
         pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
 }
 
+// The ink box takes in the whole region of a filter, most of which stays empty.
+Raster Trimmed(const Raster& raster) {
+    int left = raster.width, top = raster.height, right = 0, bottom = 0;
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            if (raster.pixels[y * raster.width + x] == 0) continue;
+            left = std::min(left, std::max(x - 1, 0));
+            top = std::min(top, std::max(y - 1, 0));
+            right = std::max(right, std::min(x + 2, raster.width));
+            bottom = std::min(y + 2, raster.height);
+        }
+    }
+    if (right <= left) return raster;
+    const Vector2 pixel{raster.box.width / raster.width, raster.box.height / raster.height}, corner = raster.box.Min();
+    Raster trimmed{Rect::Between(corner + pixel * Vector2(left, top), corner + pixel * Vector2(right, bottom)),
+                   right - left, bottom - top};
+    for (int y = top; y < bottom; ++y) {
+        const auto row = raster.pixels.begin() + y * raster.width;
+        trimmed.pixels.insert(trimmed.pixels.end(), row + left, row + right);
+    }
+    return trimmed;
+}
+
 }  // namespace
 
 Raster Raster::Of(const Drawing& drawing) {
@@ -85,7 +108,8 @@ Raster Raster::Of(const Drawing& drawing) {
     raster.height = static_cast<int>(std::ceil(size.y));
     raster.pixels.resize(raster.width * raster.height);
     Render(drawing, raster);
-    return raster;
+    const bool hasFilter = drawing.svg.find("<filter") != std::string::npos;
+    return hasFilter && drawing.box.Size() == Vector2{} ? Trimmed(raster) : raster;
 }
 
 std::string Raster::ToBytes() const {

@@ -40,18 +40,22 @@ Handle Open(const Drawing& drawing, const Rect& box) {
     return handle;
 }
 
+bool HasFilter(const Drawing& drawing) { return drawing.svg.find("<filter") != std::string::npos; }
+
 // Whole units around all that is drawn, with one to spare so that its edge is smooth.
 Rect InkBox(const Drawing& drawing) {
     constexpr float kReach = 4096;
-    const RsvgRectangle viewport{0, 0, 2 * kReach, 2 * kReach};
+    // Filters are run while measuring, on surfaces as large as the viewport.
+    const float shrink = HasFilter(drawing) ? 32 : 1;
+    const RsvgRectangle viewport{0, 0, 2 * kReach / shrink, 2 * kReach / shrink};
     const Handle handle = Open(drawing, Rect::Around({}, {2 * kReach, 2 * kReach}));
     RsvgRectangle ink{};
     g_autoptr(GError) error = nullptr;
     if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error))
         Fail(drawing, error->message);
     if (ink.width <= 0 || ink.height <= 0) Fail(drawing, "it draws nothing");
-    const Vector2 min(std::floor(ink.x) - 1, std::floor(ink.y) - 1);
-    const Vector2 max(std::ceil(ink.x + ink.width) + 1, std::ceil(ink.y + ink.height) + 1);
+    const Vector2 min(std::floor(ink.x * shrink) - 1, std::floor(ink.y * shrink) - 1);
+    const Vector2 max(std::ceil((ink.x + ink.width) * shrink) + 1, std::ceil((ink.y + ink.height) * shrink) + 1);
     return Rect::Between(min - Vector2{kReach, kReach}, max - Vector2{kReach, kReach});
 }
 
@@ -108,8 +112,7 @@ Raster Raster::Of(const Drawing& drawing) {
     raster.height = static_cast<int>(std::ceil(size.y));
     raster.pixels.resize(raster.width * raster.height);
     Render(drawing, raster);
-    const bool hasFilter = drawing.svg.find("<filter") != std::string::npos;
-    return hasFilter && drawing.box.Size() == Vector2{} ? Trimmed(raster) : raster;
+    return HasFilter(drawing) && drawing.box.Size() == Vector2{} ? Trimmed(raster) : raster;
 }
 
 std::string Raster::ToBytes() const {

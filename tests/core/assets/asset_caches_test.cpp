@@ -48,6 +48,22 @@ TEST_F(AssetCaches, ANameLoadsOnceAndCallsBackWithTheAssetInPlace) {
     EXPECT_TRUE(MaterialLoadManage::IsPreloadReady());
 }
 
+TEST_F(AssetCaches, ASkeletonComesNowOrLaterButNeverBoth) {
+    std::string calls;
+    Lifetime unit, hiddenMeanwhile;
+    const auto ask = [&](Owner owner, char mark) {
+        return SkeletonLoadManage::Skeleton("hero_1", owner, [&calls, mark](const SkeletonData&) { calls += mark; });
+    };
+    EXPECT_FALSE(ask(hiddenMeanwhile, 'a'));
+    EXPECT_FALSE(ask(unit, 'b'));
+    EXPECT_FALSE(ask(unit, 'c'));
+    hiddenMeanwhile.RenewRefs();
+    RunFrames(2);
+    EXPECT_TRUE(ask(unit, 'd'));
+    RunFrames(2);
+    EXPECT_EQ(calls, "bc");
+}
+
 TEST_F(AssetCaches, AMissingAssetEndsTheGameInPlaceOfAnEndlessWait) {
     PrefabLoadManage::LoadPrefab("BattleBg/missing");
     RunFrames(2);

@@ -1,0 +1,81 @@
+#include "battle/control/camp.h"
+
+#include "battle/control/balance.h"
+#include "battle/control/level_control.h"
+#include "battle/control/side.h"
+#include "battle/units/unit/entity_unit_logic_base.h"
+#include "data/managers/data_hero.h"
+
+namespace Orvane {
+namespace {
+
+// How much a soldier's health counts in its army's total.
+float SoldierWeight() { return Balance::Number("battle_hp_k_troops"); }
+
+}  // namespace
+
+Camp::Camp(Side& side, int id, int heroDataId, int troopDataId, int number)
+    : SideId(side.SideId), CampId(id), CampHeroDataId(heroDataId), CampTroopDataId(troopDataId), CampNumber(number), side_(side) {}
+
+EntityUnitLogicBase* Camp::Hero() const { return side_.levelControl.dicHeroes.ValueOr(CampId); }
+
+const CurrentBattleHeroInfo& Camp::HeroInfo() const {
+    return side_.levelControl.battleBaseDataDic.At(SideId).currentBattleHeroInfoDic.At(CampId);
+}
+
+void Camp::AddNewUnit(EntityUnitLogicBase& unit) {
+    const auto gained = static_cast<float>(UnitCount), fallen = static_cast<float>(UnitCount - Units.Size());
+    healRate = UnitCount == 0 ? 1 : Clamp01(healRate + fallen / (gained * (gained + 1)));
+    RecoverUnit(unit);
+    ++UnitCount;
+    PreAddUnitCount = std::max(PreAddUnitCount - 1, 0);
+}
+
+void Camp::RecoverUnit(EntityUnitLogicBase& unit) {
+    unit.JoinCamp(*this);
+    unit.SetUnitNumber(Units.Size());
+    Units.Set(unit.Id(), &unit);
+    side_.victims.Invalidate();
+}
+
+void Camp::RemoveUnit(int unitId) {
+    if (!Units.Remove(unitId)) return;
+    int number = 0;
+    for (const auto& [id, unit] : Units) unit->SetUnitNumber(number++);
+    healRate = Clamp01(healRate - 1.f / static_cast<float>(UnitCount));
+    side_.victims.Invalidate();
+}
+
+void Camp::AutoHeal() {
+    const float ratio = Balance::Number("battle_recover_ratio");
+    bool anyoneHurt = false;
+    const auto heal = [&](EntityUnitLogicBase* unit) {
+        if (!unit || unit->GetCurrentHealthRate() >= 1) return;
+        anyoneHurt = true;
+        unit->HealSelf(ratio);
+    };
+    heal(Hero());
+    for (const auto& [id, unit] : Units) heal(unit);
+    if (anyoneHurt || !IsHeroAlive) return;
+
+    healRate = Clamp01(healRate + ratio);
+    for (int missing = static_cast<int>(healRate * static_cast<float>(UnitCount)) - Units.Size(); missing > 0; --missing)
+        side_.levelControl.RecoverSoldier(SideId, CampId, CampHeroDataId, CampTroopDataId, HeroInfo());
+}
+
+BIorF Camp::GetAllCampMaxHealth() const {
+    const DataHero& heroes = *side_.levelControl.dataHero;
+    const EntityUnitLogicBase* hero = IsHeroAlive ? Hero() : nullptr;
+    const BIorF heroHealth = hero ? hero->maxHealth : BIorF(heroes.GetHeroData(CampHeroDataId)->Hp);
+    return heroHealth + heroes.GetTroopData(CampTroopDataId)->HpHeritage * heroHealth * BIorF(UnitCount) * SoldierWeight();
+}
+
+BIorF Camp::GetAllCampCurrentHealth() const {
+    const BIorF weight = SoldierWeight();
+    const EntityUnitLogicBase* hero = Hero();
+    BIorF total = hero ? hero->GetCurrentHealth() : BIorF();
+    for (const auto& [id, unit] : Units) total += weight * unit->GetCurrentHealth();
+    return total;
+}
+
+}  // namespace Orvane

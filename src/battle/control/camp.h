@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/util/biorf.h"
+#include "platform/base/ordered_map.h"
+#include "platform/base/ref.h"
+
+namespace Orvane {
+
+class EntityUnitLogicBase;
+class Side;
+struct CurrentBattleHeroInfo;
+
+// One hero's share of an army: the hero and its soldiers. It lasts until both are gone.
+class Camp final : public Referable {
+public:
+    Camp(Side& side, int id, int heroDataId, int troopDataId, int number);
+
+    // Null before it has arrived and after it has fallen.
+    EntityUnitLogicBase* Hero() const;
+    // What the hero brought into the battle, and its soldiers are made from.
+    const CurrentBattleHeroInfo& HeroInfo() const;
+    // The soldiers it has ever gained, and those on their way.
+    int PromisedUnitCount() const { return UnitCount + PreAddUnitCount; }
+
+    // A recruit.
+    void AddNewUnit(EntityUnitLogicBase& unit);
+    // A soldier that the auto-heal has brought back.
+    void RecoverUnit(EntityUnitLogicBase& unit);
+    void RemoveUnit(int unitId);
+    // Heals the hurt; when there are none, brings back some of the fallen soldiers.
+    void AutoHeal();
+
+    BIorF GetAllCampMaxHealth() const;
+    BIorF GetAllCampCurrentHealth() const;
+
+    const int SideId, CampId, CampHeroDataId, CampTroopDataId;
+    int CampNumber;  // its place in the side's formation; 0 is the main camp's
+    bool IsHeroAlive = false;
+    int PreAddUnitCount = 0;
+    int UnitCount = 0;                            // never decreases
+    OrderedMap<int, EntityUnitLogicBase*> Units;  // by entity id; each one's `unitNumber` is its place here
+    float healRate = 1;                           // the share of UnitCount that the auto-heal restores
+
+private:
+    Side& side_;
+};
+
+}  // namespace Orvane

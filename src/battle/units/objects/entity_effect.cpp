@@ -1,0 +1,41 @@
+#include "battle/units/objects/entity_effect.h"
+
+#include "battle/control/level_control.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/text/world_text.h"
+#include "platform/skeleton/skeleton_renderer.h"
+
+namespace Orvane {
+
+void EntityEffect::OnInit(const Parcel& userData) {
+    BattleEntity::OnInit(userData);
+    effectSkeleton = &Object().Require<SkeletonRenderer>("effect_skeleton");
+}
+
+void EntityEffect::Begin() {
+    effectSkeleton->Play("effect").OnComplete(this, [this](const TrackEntry&) { HideSelf(); });
+}
+
+void EntityEffect::SetClockRate(float rate) { effectSkeleton->timeScale = rate; }
+
+void EntityNumberWords::OnInit(const Parcel& userData) {
+    BattleEntity::OnInit(userData);
+    animator = &Object().Require<Animator>("Animator");
+    numberText = &Object().Require<WorldText>("Animator/number_text");
+}
+
+void EntityNumberWords::Begin() {
+    constexpr float kSecondsShown = 1.5f;
+    SetPaused(levelControl->pause);
+    numberText->SetText(Data().NumberText);
+    numberText->SetColor(Data().TextColor);
+    lastDuration = kSecondsShown;
+}
+
+void EntityNumberWords::Advance(float seconds) {
+    if ((lastDuration -= seconds) <= 0) HideSelf();
+}
+
+void EntityNumberWords::SetClockRate(float rate) { animator->speed = rate; }
+
+}  // namespace Orvane

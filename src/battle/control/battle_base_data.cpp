@@ -85,7 +85,7 @@ BattleBaseData::LineUp BattleBaseData::GetAIHeroData(const DataHero& dataHero, c
     if (const RobotInfoData* robots = dataRobot.GetRobotInfoData(divisionId))
         for (const auto& [quality, entry] : robots->robotHeroRandomDic) pool.push_back(entry);
 
-    const int count = std::min(aiHeroNum, static_cast<int>(dataHero.GetAllHeroData().size()));
+    const int count = std::min(aiHeroNum, dataHero.GetAllHeroData().Size());
     OrderedMap<HeroQuality, std::vector<int>> chosen;
     LineUp lineUp;
     while (std::ssize(lineUp) < count) {

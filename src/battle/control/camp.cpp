@@ -20,7 +20,7 @@ Camp::Camp(Side& side, int id, int heroDataId, int troopDataId, int number)
 EntityUnitLogicBase* Camp::Hero() const { return side_.levelControl.dicHeroes.ValueOr(CampId); }
 
 const CurrentBattleHeroInfo& Camp::HeroInfo() const {
-    return side_.levelControl.battleBaseDataDic.At(SideId).currentBattleHeroInfoDic.At(CampId);
+    return side_.levelControl.battleBaseDataDic.At(SideId)->currentBattleHeroInfoDic.At(CampId);
 }
 
 void Camp::AddNewUnit(EntityUnitLogicBase& unit) {

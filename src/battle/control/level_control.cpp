@@ -76,16 +76,15 @@ void LevelControl::Clear() {
     battleBaseDataList.clear();
 }
 
-void LevelControl::BattlingStartInit(BattleType type, const MapData& map, const std::vector<BattleBaseData>& participants) {
+void LevelControl::BattlingStartInit(BattleType type, const MapData& map, const Participants& participants) {
     // Nothing of an earlier battle may go on pointing at its participants.
     EndBattle();
     battleType = type;
     mapData = &map;
     currentDivisionData = dataDivision->GetDivisionData(dataPlayer->userData.divisionId);
     battleBaseDataDic.Clear();
-    battleBaseDataList.clear();
-    for (const BattleBaseData& participant : participants)
-        battleBaseDataList.push_back(&battleBaseDataDic.Set(participant.armsId, participant));
+    battleBaseDataList = participants;
+    for (const auto& participant : participants) battleBaseDataDic.Set(participant->armsId, participant);
     StartWhenReady();
 }
 

@@ -8,6 +8,7 @@
 #include "battle/control/battle_base_data.h"
 #include "battle/control/battle_hud.h"
 #include "battle/control/side.h"
+#include "core/participants.h"
 #include "core/row_id.h"
 #include "core/tables/resource_ids.h"
 #include "platform/framework/actor.h"
@@ -53,7 +54,7 @@ public:
     void Clear() override;
 
     // A battle starts once it has its participants, the HUD and the dialogue form, in any order.
-    void BattlingStartInit(BattleType type, const MapData& map, const std::vector<BattleBaseData>& participants);
+    void BattlingStartInit(BattleType type, const MapData& map, const Participants& participants);
     void SetBattlingForm(Ref<BattleHud> form);
     void SetGuideTipsForm(Ref<GuideDialogue> form);
     // A battle settles once: a request for Settlement counts only while Battling.
@@ -147,7 +148,7 @@ public:
     bool pause = false;
     float speedRate = 1;
     BattleType battleType = BattleType::Public;
-    OrderedMap<int, BattleBaseData> battleBaseDataDic;  // by side id, the player first
+    OrderedMap<int, std::shared_ptr<const BattleBaseData>> battleBaseDataDic;  // by side id, the player first
     const DivisionData* currentDivisionData = nullptr;
 
     // By side id.
@@ -224,7 +225,7 @@ private:
     const DataDivision* dataDivision = nullptr;
 
     BattleState battleState = BattleState::Stop;
-    std::vector<const BattleBaseData*> battleBaseDataList;  // empty between battles
+    Participants battleBaseDataList;  // empty between battles
     const MapData* mapData = nullptr;
     Lifetime battle_;
 

@@ -42,7 +42,7 @@ void LevelControl::Show(RowId<EnumEntity> entityId, LogicType logicType, const P
 }
 
 void LevelControl::ShowWithSkeleton(std::string_view skeletonName, const std::function<void()>& show) {
-    if (SkeletonLoadManage::Skeleton(skeletonName, battle_, [show](const SkeletonData*) { show(); })) show();
+    if (SkeletonLoadManage::Skeleton(skeletonName, battle_, [show](const SkeletonData&) { show(); })) show();
 }
 
 Side& LevelControl::CreateSide(int sideId, bool isAI, bool isMonster, Color sideColor) {

@@ -60,10 +60,10 @@ private:
 
 // A pausable entity with a payload of its own kind. With any other it logs an error and does nothing until it is
 // hidden. The payload stays readable for the rest of the frame in which the entity is hidden.
-template <class Payload>
+template <class OwnData>
 class BattleEntity : public PausableEntity {
 public:
-    Payload& Data() const { return *data_; }
+    OwnData& Data() const { return *data_; }
 
 protected:
     explicit BattleEntity(std::string_view kind) : kind_(kind) {}
@@ -76,7 +76,7 @@ protected:
 private:
     void OnShow(const Parcel& userData) final {
         PausableEntity::OnShow(userData);
-        data_ = userData.Hold<Payload>();
+        data_ = userData.Hold<OwnData>();
         if (!data_) return ReportWrongPayload(kind_);
         SetPaused(false);
         Begin();
@@ -89,7 +89,7 @@ private:
 
     void OnRecycle() final { data_ = nullptr; }
 
-    Pooled<Payload> data_;
+    Pooled<OwnData> data_;
     std::string_view kind_;
 };
 

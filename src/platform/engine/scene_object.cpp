@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/base/data_node.h"
+#include "platform/base/format.h"
 #include "platform/base/service.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -133,6 +135,16 @@ SceneObject* SceneObject::Find(std::string_view path) const {
         if (child->name_ == path.substr(0, slash))
             return slash == path.npos ? child.get() : child->Find(path.substr(slash + 1));
     return nullptr;
+}
+
+SceneObject& SceneObject::Require(std::string_view path) const {
+    SceneObject* found = Find(path);
+    if (!found) FailForLackOf(Format("the child '{0}'", path));
+    return *found;
+}
+
+void SceneObject::FailForLackOf(std::string_view what) const {
+    throw ContentError(Format("The object '{0}' lacks {1} that it needs.", name_, what));
 }
 
 SceneObject* SceneObject::FindDescendant(std::string_view name) const {

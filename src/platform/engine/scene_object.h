@@ -112,6 +112,18 @@ public:
         const SceneObject* object = Find(path);
         return object ? object->Get<T>() : nullptr;
     }
+    // For what a template must have: these throw a ContentError when it is missing.
+    SceneObject& Require(std::string_view path) const;
+    template <class T>
+    T& Require() const {
+        T* found = Get<T>();
+        if (!found) FailForLackOf("a component");
+        return *found;
+    }
+    template <class T>
+    T& Require(std::string_view path) const {
+        return Require(path).Require<T>();
+    }
     // On this object or the nearest ancestor.
     template <class T>
     T* GetInParents() const {
@@ -139,6 +151,7 @@ private:
 
     explicit SceneObject(std::string_view name);
 
+    [[noreturn]] void FailForLackOf(std::string_view what) const;
     Vector2 AnchorPoint() const;
     void RefreshAxes();
     void RefreshActive();

@@ -72,7 +72,7 @@ void EntityUnitLogicBase::DressSkeleton() {
     unitSkeleton->Object().SetLocalRotation({});
     unitSkeleton->State().ClearTracks();
     if (!Data().IsMonster) {
-        if (const SkeletonData* data = SkeletonLoadManage::Skeleton(Stats().SkeletonName)) unitSkeleton->SetData(data);
+        if (const SkeletonData* data = SkeletonLoadManage::Skeleton(Stats().SkeletonName, {}, {})) unitSkeleton->SetData(data);
         unitSkeleton->SetSkin(Format("{0:03}", sideId_ / kSideIdStep));
     }
     unitSkeletonAtkSlots.clear();

@@ -39,9 +39,15 @@ CurrentBattleHeroInfo::CurrentBattleHeroInfo(int campId, const CurrentHeroInfo& 
 
 BattleBaseData::BattleBaseData(BattleType battleType, int armsId, std::string nickname, const Sprite* avatarSprite,
                                const Sprite* avatarBg, Color color, int mapId, bool isPlayer)
-    : armsId(armsId), nickname(std::move(nickname)), avatarSprite(avatarSprite), avatarBg(avatarBg), color(color), mapId(mapId) {
+    : armsId(armsId),
+      nickname(std::move(nickname)),
+      avatarSprite(avatarSprite),
+      avatarBg(avatarBg),
+      color(color),
+      mapId(mapId) {
     if (battleType == BattleType::Guide)
-        AddHero(*GetData<DataHero>().GetHeroData(kTutorialHeroId), isPlayer ? kTutorialPlayerLevel : kTutorialRobotLevel, true);
+        AddHero(*GetData<DataHero>().GetHeroData(kTutorialHeroId),
+                isPlayer ? kTutorialPlayerLevel : kTutorialRobotLevel, true);
     else if (isPlayer)
         AddPlayerHeroes();
     else
@@ -63,7 +69,8 @@ void BattleBaseData::AddPlayerHeroes() {
     for (const auto& slot : record.currentHeroSlotInfos) {
         if (slot.heroSlotState != HeroSlotState::Equipped) continue;
         const bool isFirstSlot = &slot == &record.currentHeroSlotInfos.front();
-        AddHero(*GetData<DataHero>().GetHeroData(slot.heroId), record.currentHeroInfoDic.At(slot.heroId).level, isFirstSlot);
+        AddHero(*GetData<DataHero>().GetHeroData(slot.heroId), record.currentHeroInfoDic.At(slot.heroId).level,
+                isFirstSlot);
     }
 }
 
@@ -79,8 +86,8 @@ void BattleBaseData::AddHero(const HeroData& hero, int level, bool isMain) {
     currentBattleHeroInfoDic.Set(campId, {campId, CurrentHeroInfo(level, hero, false, false, false), isMain});
 }
 
-BattleBaseData::LineUp BattleBaseData::GetAIHeroData(const DataHero& dataHero, const DataRobot& dataRobot, int aiHeroNum,
-                                                     int divisionId) {
+BattleBaseData::LineUp BattleBaseData::GetAIHeroData(const DataHero& dataHero, const DataRobot& dataRobot,
+                                                     int aiHeroNum, int divisionId) {
     std::vector<RobotRandomHeroInfo> pool;
     if (const RobotInfoData* robots = dataRobot.GetRobotInfoData(divisionId))
         for (const auto& [quality, entry] : robots->robotHeroRandomDic) pool.push_back(entry);
@@ -105,7 +112,8 @@ BattleBaseData::LineUp BattleBaseData::GetAIHeroData(const DataHero& dataHero, c
     return lineUp;
 }
 
-const RobotRandomHeroInfo* BattleBaseData::RandomSelectHeroDataByWeight(const std::vector<RobotRandomHeroInfo>& entries) {
+const RobotRandomHeroInfo* BattleBaseData::RandomSelectHeroDataByWeight(
+    const std::vector<RobotRandomHeroInfo>& entries) {
     std::vector<int> weights;
     for (const RobotRandomHeroInfo& entry : entries) weights.push_back(entry.weight);
     const int index = GetIndexOnWeightList(weights);

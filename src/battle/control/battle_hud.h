@@ -20,7 +20,8 @@ public:
     virtual void AddBuff(int buffId) = 0;
     // An army's marker has the id of its side, a boss's that of its entity.
     virtual void AddOffScreenTips(int id, Vector2 worldPos, PositionType positionType, int bloodLimit) = 0;
-    virtual void UpdateOffScreenTips(int id, Vector2 worldPos, PositionType positionType, int blood, int bloodLimit) = 0;
+    virtual void UpdateOffScreenTips(int id, Vector2 worldPos, PositionType positionType, int blood,
+                                     int bloodLimit) = 0;
     // An army's marker going lowers the count of survivors, which becomes the player's finishing place.
     virtual void RemoveOffScreenTips(int id, PositionType positionType) = 0;
     virtual void RefreshHero(int troopId, float bloodRatio, float angerNum, float escapeRatio) = 0;

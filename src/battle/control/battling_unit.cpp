@@ -48,7 +48,8 @@ BattlingUnit::BattlingUnit(const HeroData& heroData, const CurrentBattleHeroInfo
     TakeWeaponFrom(heroData);
 }
 
-BattlingUnit::BattlingUnit(const HeroData& heroData, const TroopData& troopData, const CurrentBattleHeroInfo& currentHeroInfo)
+BattlingUnit::BattlingUnit(const HeroData& heroData, const TroopData& troopData,
+                           const CurrentBattleHeroInfo& currentHeroInfo)
     : BattlingUnit(heroData, currentHeroInfo) {
     UnitId = troopData.Id;
     TroopTableData = &troopData;
@@ -89,9 +90,11 @@ BattlingUnit BattlingUnit::Unbuffed() const {
     return copy;
 }
 
-void BattlingUnit::SetEffectValue(EnumEffectType effectType, const BIorF& value, EnumEffectCalculateType calculateType) {
-    float* const fields[] = {&AttackBase,    &AttackRate,    &MaxHealthBase,   &MaxHealthRate,  &DefenceBase,  &DefenceRate,
-                             &MoveSpeedBase, &MoveSpeedRate, &AttackSpeedRate, &DamageIncrease, &DamageReduce, &RageSpeedRate};
+void BattlingUnit::SetEffectValue(EnumEffectType effectType, const BIorF& value,
+                                  EnumEffectCalculateType calculateType) {
+    float* const fields[] = {&AttackBase,      &AttackRate,     &MaxHealthBase, &MaxHealthRate,
+                             &DefenceBase,     &DefenceRate,    &MoveSpeedBase, &MoveSpeedRate,
+                             &AttackSpeedRate, &DamageIncrease, &DamageReduce,  &RageSpeedRate};
     const auto index = static_cast<std::size_t>(effectType);
     if (index < std::size(fields)) *fields[index] = CalculateValue(*fields[index], value, calculateType).f;
 }

@@ -44,7 +44,9 @@ struct BattlingUnit {
     static BIorF CalculateValue(const BIorF& source, const BIorF& value, EnumEffectCalculateType calculateType);
 
     // Null for a skill that has no entry, and for all but heroes.
-    const CurrentBattleSkillInfo* FindSkill(int skillId) const { return SkillInfo ? SkillInfo->Find(skillId) : nullptr; }
+    const CurrentBattleSkillInfo* FindSkill(int skillId) const {
+        return SkillInfo ? SkillInfo->Find(skillId) : nullptr;
+    }
 
     int UnitId = 0;
     const HeroData* HeroTableData = nullptr;

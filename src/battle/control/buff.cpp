@@ -26,7 +26,9 @@ void RefreshIcons(const Side& side) {
 // Adds the first number of one of the row's value lists to a stat.
 template <EnumEffectType stat, int valueList = 0>
 struct Raise {
-    static BuffEffect From(const Buff& buff) { return {stat, buff.buffValues.at(valueList).at(0), EnumEffectCalculateType::Add}; }
+    static BuffEffect From(const Buff& buff) {
+        return {stat, buff.buffValues.at(valueList).at(0), EnumEffectCalculateType::Add};
+    }
 };
 
 template <class... Raises>
@@ -61,12 +63,18 @@ struct BuffSkill202 : Buff {
         buffEffectType = EnumPreferenceEffect::Skill_202;
     }
 
-    void BuffAddTrigger(Side& side) override { RefreshUnits(side, [](EntityUnitLogicBase&) {}); }
-    void BuffRemoveTrigger(Side& side) override { RefreshUnits(side, [](EntityUnitLogicBase& unit) { unit.BeOutSkill202(); }); }
+    void BuffAddTrigger(Side& side) override {
+        RefreshUnits(side, [](EntityUnitLogicBase&) {});
+    }
+    void BuffRemoveTrigger(Side& side) override {
+        RefreshUnits(side, [](EntityUnitLogicBase& unit) { unit.BeOutSkill202(); });
+    }
 };
 
 template <class T>
-std::unique_ptr<Buff> Make(const BattleBuffData* buffData) { return std::make_unique<T>(buffData); }
+std::unique_ptr<Buff> Make(const BattleBuffData* buffData) {
+    return std::make_unique<T>(buffData);
+}
 
 }  // namespace
 

@@ -43,7 +43,8 @@ void CameraControl::SetTarget(SceneObject& newTarget) {
     }
     target = nullptr;
     glide_.Kill();
-    glide_ = Tween::Move(moves_, Object(), goal, kPanSeconds).OnComplete([this, next = Ref(&newTarget)] { target = next; });
+    glide_ =
+        Tween::Move(moves_, Object(), goal, kPanSeconds).OnComplete([this, next = Ref(&newTarget)] { target = next; });
 }
 
 void CameraControl::SetSizeByPlayerRadius(float radius) {
@@ -55,10 +56,13 @@ void CameraControl::SetSizeByPlayerRadius(float radius) {
 }
 
 Tween CameraControl::Zoom(float size, float seconds) {
-    return Tween::Number(moves_, [] { return Camera::Main()->orthographicSize; }, [](float value) { Camera::Main()->orthographicSize = value; }, size, seconds);
+    return Tween::Number(
+        moves_, [] { return Camera::Main()->orthographicSize; },
+        [](float value) { Camera::Main()->orthographicSize = value; }, size, seconds);
 }
 
-void CameraControl::DoGuideCameraMove(Vector2 targetPos, float duration, std::function<void()> actionInDuration, std::function<void()> actionAfterDuration) {
+void CameraControl::DoGuideCameraMove(Vector2 targetPos, float duration, std::function<void()> actionInDuration,
+                                      std::function<void()> actionAfterDuration) {
     isInGuide = true;
     movePoint = {};
     Sequence(moves_)

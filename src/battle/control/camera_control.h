@@ -20,7 +20,8 @@ public:
     void SetTarget(SceneObject& newTarget);
     void SetSizeByPlayerRadius(float radius);
     // Pans to a point, stays for `duration` with a call at each end of the stay, and pans back.
-    void DoGuideCameraMove(Vector2 targetPos, float duration, std::function<void()> actionInDuration, std::function<void()> actionAfterDuration);
+    void DoGuideCameraMove(Vector2 targetPos, float duration, std::function<void()> actionInDuration,
+                           std::function<void()> actionAfterDuration);
     // Leaves battle mode and adds a zoom to the sequence.
     void DoBattleEndCameraMove(const Sequence& sequence);
     // Ends the drag and ignores the rest of the press.

@@ -15,7 +15,12 @@ float SoldierWeight() { return Balance::Number("battle_hp_k_troops"); }
 }  // namespace
 
 Camp::Camp(Side& side, int id, int heroDataId, int troopDataId, int number)
-    : SideId(side.SideId), CampId(id), CampHeroDataId(heroDataId), CampTroopDataId(troopDataId), CampNumber(number), side_(side) {}
+    : SideId(side.SideId),
+      CampId(id),
+      CampHeroDataId(heroDataId),
+      CampTroopDataId(troopDataId),
+      CampNumber(number),
+      side_(side) {}
 
 EntityUnitLogicBase* Camp::Hero() const { return side_.levelControl.dicHeroes.ValueOr(CampId); }
 
@@ -59,7 +64,8 @@ void Camp::AutoHeal() {
     if (anyoneHurt || !IsHeroAlive) return;
 
     healRate = Clamp01(healRate + ratio);
-    for (int missing = static_cast<int>(healRate * static_cast<float>(UnitCount)) - Units.Size(); missing > 0; --missing)
+    for (int missing = static_cast<int>(healRate * static_cast<float>(UnitCount)) - Units.Size(); missing > 0;
+         --missing)
         side_.levelControl.RecoverSoldier(SideId, CampId, CampHeroDataId, CampTroopDataId, HeroInfo());
 }
 
@@ -67,7 +73,8 @@ BIorF Camp::GetAllCampMaxHealth() const {
     const DataHero& heroes = *side_.levelControl.dataHero;
     const EntityUnitLogicBase* hero = IsHeroAlive ? Hero() : nullptr;
     const BIorF heroHealth = hero ? hero->maxHealth : BIorF(heroes.GetHeroData(CampHeroDataId)->Hp);
-    return heroHealth + heroes.GetTroopData(CampTroopDataId)->HpHeritage * heroHealth * BIorF(UnitCount) * SoldierWeight();
+    return heroHealth +
+           heroes.GetTroopData(CampTroopDataId)->HpHeritage * heroHealth * BIorF(UnitCount) * SoldierWeight();
 }
 
 BIorF Camp::GetAllCampCurrentHealth() const {

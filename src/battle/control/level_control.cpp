@@ -98,7 +98,9 @@ void LevelControl::SetGuideTipsForm(Ref<GuideDialogue> form) {
     StartWhenReady();
 }
 
-bool LevelControl::CheckAllInitReady() const { return uIBattlingForm && uIGuideTipsForm && !battleBaseDataList.empty(); }
+bool LevelControl::CheckAllInitReady() const {
+    return uIBattlingForm && uIGuideTipsForm && !battleBaseDataList.empty();
+}
 
 void LevelControl::StartWhenReady() {
     if (CheckAllInitReady()) ChangeBattleState(BattleState::Battling);
@@ -160,7 +162,8 @@ void LevelControl::AddOffScreenTips(int id, Vector2 startPos, PositionType posit
     if (uIBattlingForm) uIBattlingForm->AddOffScreenTips(id, startPos, positionType, bloodLimit);
 }
 
-void LevelControl::UpdateOffScreenTips(int id, Vector2 pos, PositionType positionType, int currentHealth, int currentHealthLimit) {
+void LevelControl::UpdateOffScreenTips(int id, Vector2 pos, PositionType positionType, int currentHealth,
+                                       int currentHealthLimit) {
     const int limit = currentHealth == kHealthUnchanged ? kHealthUnchanged : currentHealthLimit;
     if (uIBattlingForm) uIBattlingForm->UpdateOffScreenTips(id, pos, positionType, currentHealth, limit);
 }

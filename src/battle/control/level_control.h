@@ -83,7 +83,8 @@ public:
                     Vector2 startPos, int campNumber, bool isMainHero);
     void CreateSoldier(int sideId, int belongToHeroId, Vector2 startPos, int heroDataId, int troopDataId,
                        const CurrentBattleHeroInfo& currentBattleHeroInfo, int campNumber);
-    void RecoverSoldier(int sideId, int campId, int heroDataId, int troopDataId, const CurrentBattleHeroInfo& currentBattleHeroInfo);
+    void RecoverSoldier(int sideId, int campId, int heroDataId, int troopDataId,
+                        const CurrentBattleHeroInfo& currentBattleHeroInfo);
     void CreateFreeUnit(Vector2 startPos);
     // Shared out over a few piles.
     void CreateRewardFreeUnit(int unitCount, Vector2 centerPos);
@@ -91,7 +92,8 @@ public:
     void CreateNumberWordsEntity(Vector2 startPos, std::string_view text, Color textColor);
     void CreateEffectEntity(EnumEntity effectEntity, Vector2 pos);
     void CreateBallisticEntity(int side, int targetEntityId, int ballisticEntityId, const DamageContext& damageContext,
-                               BallisticContext ballisticContext, float speed, bool explodeOnHit, float explodeArea, Vector2 startPos);
+                               BallisticContext ballisticContext, float speed, bool explodeOnHit, float explodeArea,
+                               Vector2 startPos);
     void CreateSkillEntity(EnumEntity enumEntity, LogicType entityType, const Parcel& entityData);
     void CreateGuideTipCircle(Vector2 targetPos);
     // A robot army that steers from its first moment (level_control_setup.cpp).
@@ -118,11 +120,13 @@ public:
     void UseHeroSkill(int campId);
     void UseArmySkill(int skillId);
     // Hits every unit of another side within reach, but for the one at the centre.
-    void ExplodeOnHit(int fromSide, const EntityUnitLogicBase& centerEntity, float explodeSize, const DamageContext& damageContext);
+    void ExplodeOnHit(int fromSide, const EntityUnitLogicBase& centerEntity, float explodeSize,
+                      const DamageContext& damageContext);
     void ExplodeOnHit(int fromSide, Vector2 centerPos, float explodeSize, const DamageContext& damageContext);
 
     // Victims and formations (level_control_formation.cpp). Offsets are from the side's centre.
-    static Bearing CalculateVector2BetweenEntities(const EntityUnitLogicBase& sourceEntity, const EntityUnitLogicBase* targetEntity);
+    static Bearing CalculateVector2BetweenEntities(const EntityUnitLogicBase& sourceEntity,
+                                                   const EntityUnitLogicBase* targetEntity);
     // Within what its side has chosen to fight.
     EntityUnitLogicBase* FindNearestTargetEntity(const EntityUnitLogicBase& sourceUnit) const;
     EntityUnitLogicBase* FindNearestSideEntity(const EntityUnitLogicBase& sourceUnit, int targetSide) const;

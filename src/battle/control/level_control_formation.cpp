@@ -11,7 +11,8 @@ constexpr Vector2 kUp{0, 1};
 
 // Rings hold `firstRing` places, then twice as many, three times as many, and so on.
 int RingsFor(int count, int firstRing) {
-    return static_cast<int>(std::ceil((std::sqrt(8.f * static_cast<float>(count) / static_cast<float>(firstRing) + 1) - 1) / 2));
+    return static_cast<int>(
+        std::ceil((std::sqrt(8.f * static_cast<float>(count) / static_cast<float>(firstRing) + 1) - 1) / 2));
 }
 
 // Where the camp's sector begins. Four camps are turned so that their heroes stand in a diamond.
@@ -21,7 +22,8 @@ float SectorAngle(float campNumber, int campCount) {
 
 }  // namespace
 
-Bearing LevelControl::CalculateVector2BetweenEntities(const EntityUnitLogicBase& sourceEntity, const EntityUnitLogicBase* targetEntity) {
+Bearing LevelControl::CalculateVector2BetweenEntities(const EntityUnitLogicBase& sourceEntity,
+                                                      const EntityUnitLogicBase* targetEntity) {
     if (!targetEntity) return {};
     const Vector2 source = sourceEntity.Position();
     return {(targetEntity->Position() - source).Normalized(), targetEntity->EdgeDistanceFrom(source)};
@@ -43,7 +45,8 @@ int LevelControl::FindMinNumCamp(int sideId) const {
     if (!side) return kNoId;
     const Camp* smallest = nullptr;
     for (const auto& [campId, camp] : side->Camps)
-        if (camp->IsHeroAlive && (!smallest || camp->PromisedUnitCount() < smallest->PromisedUnitCount())) smallest = camp.get();
+        if (camp->IsHeroAlive && (!smallest || camp->PromisedUnitCount() < smallest->PromisedUnitCount()))
+            smallest = camp.get();
     return smallest ? smallest->CampId : kNoId;
 }
 
@@ -53,7 +56,8 @@ int LevelControl::PlacesOnFirstRing(int campCount) const {
 
 Vector2 LevelControl::CalculateHeroFormation(int campNumber, int campCount) const {
     if (campCount <= 1) return {};
-    return Rotated(kUp, SectorAngle(static_cast<float>(campNumber) + 0.5f, campCount)) * levelManager->_heroCenterDistance;
+    return Rotated(kUp, SectorAngle(static_cast<float>(campNumber) + 0.5f, campCount)) *
+           levelManager->_heroCenterDistance;
 }
 
 Vector2 LevelControl::CalculateCircleFormation(float startAngle, int campNumber, int campCount, int unitNumber) const {
@@ -62,7 +66,8 @@ Vector2 LevelControl::CalculateCircleFormation(float startAngle, int campNumber,
     const int placeOnRing = unitNumber - ring * (ring - 1) / 2 * ownPlaces;
     const float angle = 360.f / static_cast<float>(places * ring) * (static_cast<float>(placeOnRing) + 0.5f) +
                         SectorAngle(static_cast<float>(campNumber), campCount) + startAngle;
-    return Rotated(kUp, angle) * (levelManager->_heroCircleRadius + (static_cast<float>(ring) - 0.5f) * levelManager->_unitDiameter);
+    return Rotated(kUp, angle) *
+           (levelManager->_heroCircleRadius + (static_cast<float>(ring) - 0.5f) * levelManager->_unitDiameter);
 }
 
 float LevelControl::CalculateSideRadius(int campCount, int unitCount) const {
@@ -72,7 +77,9 @@ float LevelControl::CalculateSideRadius(int campCount, int unitCount) const {
 
 Vector2 LevelControl::CalculateSearchEnemyFormation(Vector2 pointV, int unitCount, int unitNumber, float distance) {
     if (unitCount == 0) return {};
-    return Rotated(pointV.Normalized(), 90 - 180.f / static_cast<float>(unitCount) * (static_cast<float>(unitNumber) + 0.5f)) * distance;
+    return Rotated(pointV.Normalized(),
+                   90 - 180.f / static_cast<float>(unitCount) * (static_cast<float>(unitNumber) + 0.5f)) *
+           distance;
 }
 
 }  // namespace Orvane

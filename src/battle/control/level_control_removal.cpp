@@ -48,12 +48,15 @@ void LevelControl::RemoveArmy(Side& side, Vector2 lastStand) {
     for (const auto& [campId, camp] : side.Camps)
         for (const auto& [id, unit] : camp->Units) HideUnit(id);
     if (!isPlayer)
-        CreateRewardFreeUnit(static_cast<int>(Balance::Number("battle_die_troop_ratio") * static_cast<float>(side.UnitCount)), lastStand);
+        CreateRewardFreeUnit(
+            static_cast<int>(Balance::Number("battle_die_troop_ratio") * static_cast<float>(side.UnitCount)),
+            lastStand);
     RemoveSide(side);
     if (!isPlayer) RemoveOffScreenTips(sideId, PositionType::Player);
 
     constexpr int kMonstersAndOneArmy = 2;
-    if (isPlayer || (dicSides.Size() == kMonstersAndOneArmy && !IsTutorial())) ChangeBattleState(BattleState::Settlement);
+    if (isPlayer || (dicSides.Size() == kMonstersAndOneArmy && !IsTutorial()))
+        ChangeBattleState(BattleState::Settlement);
 }
 
 void LevelControl::RemoveSide(Side& side) {

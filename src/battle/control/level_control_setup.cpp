@@ -65,13 +65,15 @@ void LevelControl::CreateArmy(const BattleBaseData& participant, Vector2 startPo
     int campNumber = 0, others = 0;
     for (const auto& entry : participant.currentBattleHeroInfoDic) {
         const CurrentBattleHeroInfo* hero = &entry.second;
-        const Vector2 position = startPos + (hero->isMainHero ? Vector2{} : kHeroOffsets[others++ % std::size(kHeroOffsets)]);
+        const Vector2 position =
+            startPos + (hero->isMainHero ? Vector2{} : kHeroOffsets[others++ % std::size(kHeroOffsets)]);
         CreateHero(sideId, hero->campId, hero->heroData->Id, *hero, position, campNumber, hero->isMainHero);
 
         const Sequence soldiers(battle_);
         for (int i = 0; i < soldiersPerHero; ++i)
             soldiers.Wait(kSecondsBetweenSoldiers).Call([=, this] {
-                CreateSoldier(sideId, hero->campId, position, hero->heroData->Id, hero->heroData->TroopId, *hero, campNumber);
+                CreateSoldier(sideId, hero->campId, position, hero->heroData->Id, hero->heroData->TroopId, *hero,
+                              campNumber);
             });
         ++campNumber;
     }
@@ -87,7 +89,8 @@ void LevelControl::CreateEnemySide(Vector2 startPos, const BattleBaseData& battl
 
 void LevelControl::CreateRandomFreeUnit() {
     const auto [width, height] = mapData->Size;
-    CreateFreeUnit({static_cast<float>(Random::Range(-width / 2, width / 2)), static_cast<float>(Random::Range(-height / 2, height / 2))});
+    CreateFreeUnit({static_cast<float>(Random::Range(-width / 2, width / 2)),
+                    static_cast<float>(Random::Range(-height / 2, height / 2))});
 }
 
 void LevelControl::CreateRandomMonster() {

@@ -51,14 +51,16 @@ Side& LevelControl::CreateSide(int sideId, bool isAI, bool isMonster, Color side
     return *dicSides.Set(sideId, std::make_unique<Side>(*this, sideId, isAI, isMonster, sideColor));
 }
 
-void LevelControl::CreateHero(int sideId, int heroId, int heroDataId, const CurrentBattleHeroInfo& currentBattleHeroInfo,
-                              Vector2 startPos, int campNumber, bool isMainHero) {
+void LevelControl::CreateHero(int sideId, int heroId, int heroDataId,
+                              const CurrentBattleHeroInfo& currentBattleHeroInfo, Vector2 startPos, int campNumber,
+                              bool isMainHero) {
     heroLoadFlag.Set(heroId, false);
     const BattlingUnit stats(*dataHero->GetHeroData(heroDataId), currentBattleHeroInfo);
     const auto payload = EntityDataUnit::Create(*this, stats, sideId, true, heroId, false, false, startPos);
     ShowWithSkeleton(stats.SkeletonName, [=, this] {
-        Show<EntityUnitLogicBase>(EnumEntity::BaseHero, HeroLogicOf(heroDataId), payload,
-                                  [=](LevelControl& level, auto& hero) { level.OnHeroArrived(hero, campNumber, isMainHero); });
+        Show<EntityUnitLogicBase>(
+            EnumEntity::BaseHero, HeroLogicOf(heroDataId), payload,
+            [=](LevelControl& level, auto& hero) { level.OnHeroArrived(hero, campNumber, isMainHero); });
     });
 }
 
@@ -75,7 +77,8 @@ void LevelControl::OnHeroArrived(EntityUnitLogicBase& hero, int campNumber, bool
     Side& side = *FindSide(hero.SideId());
     side.MainCampId = camp->CampId;
     if (side.IsRobotArmy())
-        AddOffScreenTips(side.SideId, hero.Position(), PositionType::Player, static_cast<int>(side.GetAllSideMaxHealth()));
+        AddOffScreenTips(side.SideId, hero.Position(), PositionType::Player,
+                         static_cast<int>(side.GetAllSideMaxHealth()));
     if (!side.IsAI) cameraControl->SetTarget(hero.Object());
 }
 
@@ -89,11 +92,14 @@ Camp* LevelControl::CampFor(const EntityUnitLogicBase& unit, int campNumber) {
 
 void LevelControl::CreateSoldier(int sideId, int belongToHeroId, Vector2 startPos, int heroDataId, int troopDataId,
                                  const CurrentBattleHeroInfo& currentBattleHeroInfo, int campNumber) {
-    const BattlingUnit stats(*dataHero->GetHeroData(heroDataId), *dataHero->GetTroopData(troopDataId), currentBattleHeroInfo);
-    const auto payload = EntityDataUnit::Create(*this, stats, sideId, false, belongToHeroId, false, false, Scattered(startPos, kRecruitScatter));
+    const BattlingUnit stats(*dataHero->GetHeroData(heroDataId), *dataHero->GetTroopData(troopDataId),
+                             currentBattleHeroInfo);
+    const auto payload = EntityDataUnit::Create(*this, stats, sideId, false, belongToHeroId, false, false,
+                                                Scattered(startPos, kRecruitScatter));
     ShowWithSkeleton(stats.SkeletonName, [=, this] {
-        Show<EntityUnitLogicBase>(EnumEntity::BaseUnit, LogicType::Of<EntityUnitLogicBase>(), payload,
-                                  [=](LevelControl& level, auto& soldier) { level.OnSoldierArrived(soldier, campNumber); });
+        Show<EntityUnitLogicBase>(
+            EnumEntity::BaseUnit, LogicType::Of<EntityUnitLogicBase>(), payload,
+            [=](LevelControl& level, auto& soldier) { level.OnSoldierArrived(soldier, campNumber); });
     });
 }
 
@@ -104,8 +110,10 @@ void LevelControl::OnSoldierArrived(EntityUnitLogicBase& soldier, int campNumber
     allUnits.Set(soldier.Id(), &soldier);
 }
 
-void LevelControl::RecoverSoldier(int sideId, int campId, int heroDataId, int troopDataId, const CurrentBattleHeroInfo& currentBattleHeroInfo) {
-    const BattlingUnit stats(*dataHero->GetHeroData(heroDataId), *dataHero->GetTroopData(troopDataId), currentBattleHeroInfo);
+void LevelControl::RecoverSoldier(int sideId, int campId, int heroDataId, int troopDataId,
+                                  const CurrentBattleHeroInfo& currentBattleHeroInfo) {
+    const BattlingUnit stats(*dataHero->GetHeroData(heroDataId), *dataHero->GetTroopData(troopDataId),
+                             currentBattleHeroInfo);
     const Vector2 position = Scattered(dicHeroes.At(campId)->Position(), kRecoveredScatter);
     Show<EntityUnitLogicBase>(EnumEntity::BaseUnit, LogicType::Of<EntityUnitLogicBase>(),
                               EntityDataUnit::Create(*this, stats, sideId, false, campId, false, false, position),
@@ -128,7 +136,8 @@ void LevelControl::CreateRewardFreeUnit(int unitCount, Vector2 centerPos) {
 }
 
 void LevelControl::ShowPile(int unitNum, Vector2 position) {
-    Show<EntityFreeUnit>(EnumEntity::FreeUnit, LogicType::Of<EntityFreeUnit>(), EntityDataFreeUnit::Create(*this, true, unitNum, position),
+    Show<EntityFreeUnit>(EnumEntity::FreeUnit, LogicType::Of<EntityFreeUnit>(),
+                         EntityDataFreeUnit::Create(*this, true, unitNum, position),
                          [](LevelControl& level, EntityFreeUnit& pile) {
                              if (pile.Data().IsFree) level.dicFreeUnits.Set(pile.Id(), &pile);
                          });
@@ -137,28 +146,34 @@ void LevelControl::ShowPile(int unitNum, Vector2 position) {
 void LevelControl::CreateMonster(int neutsId, bool isBoss) {
     const NeutsData* row = dataNeuts->GetNeutsData(neutsId);
     if (!row) return;
-    const Vector2 position = isBoss ? Vector2{} : RandomWithin(levelManager->GetDrugCloudPos() * Balance::Number("battle_neuts_spawn_range"));
+    const Vector2 position =
+        isBoss ? Vector2{}
+               : RandomWithin(levelManager->GetDrugCloudPos() * Balance::Number("battle_neuts_spawn_range"));
     const BattlingUnit stats(*row, currentDivisionData->MonsterMultiple);
-    Show<EntityMonsterLogicBase>(row->EntityId, LogicType::Of<EntityMonsterLogicBase>(),
-                                 EntityDataUnit::Create(*this, stats, kMonsterSideId, false, kNoId, true, isBoss, position),
-                                 [](LevelControl& level, EntityMonsterLogicBase& monster) {
-                                     level.dicMonsters.Set(monster.Id(), &monster);
-                                     level.allUnits.Set(monster.Id(), &monster);
-                                 });
+    Show<EntityMonsterLogicBase>(
+        row->EntityId, LogicType::Of<EntityMonsterLogicBase>(),
+        EntityDataUnit::Create(*this, stats, kMonsterSideId, false, kNoId, true, isBoss, position),
+        [](LevelControl& level, EntityMonsterLogicBase& monster) {
+            level.dicMonsters.Set(monster.Id(), &monster);
+            level.allUnits.Set(monster.Id(), &monster);
+        });
 }
 
 void LevelControl::CreateNumberWordsEntity(Vector2 startPos, std::string_view text, Color textColor) {
-    Show(EnumEntity::NumberWords, LogicType::Of<EntityNumberWords>(), EntityDataNumberWords::Create(*this, text, textColor, startPos));
+    Show(EnumEntity::NumberWords, LogicType::Of<EntityNumberWords>(),
+         EntityDataNumberWords::Create(*this, text, textColor, startPos));
 }
 
 void LevelControl::CreateEffectEntity(EnumEntity effectEntity, Vector2 pos) {
     Show(effectEntity, LogicType::Of<EntityEffect>(), EntityDataEffect::Create(*this, pos));
 }
 
-void LevelControl::CreateBallisticEntity(int side, int targetEntityId, int ballisticEntityId, const DamageContext& damageContext,
-                                         BallisticContext ballisticContext, float speed, bool explodeOnHit, float explodeArea, Vector2 startPos) {
+void LevelControl::CreateBallisticEntity(int side, int targetEntityId, int ballisticEntityId,
+                                         const DamageContext& damageContext, BallisticContext ballisticContext,
+                                         float speed, bool explodeOnHit, float explodeArea, Vector2 startPos) {
     Show(ballisticEntityId, LogicType::Of<EntityBallisticObject>(),
-         EntityDataBallisticObject::Create(*this, side, damageContext, ballisticContext, speed, explodeOnHit, explodeArea, targetEntityId, startPos));
+         EntityDataBallisticObject::Create(*this, side, damageContext, ballisticContext, speed, explodeOnHit,
+                                           explodeArea, targetEntityId, startPos));
 }
 
 void LevelControl::CreateSkillEntity(EnumEntity enumEntity, LogicType entityType, const Parcel& entityData) {
@@ -166,7 +181,8 @@ void LevelControl::CreateSkillEntity(EnumEntity enumEntity, LogicType entityType
 }
 
 void LevelControl::CreateGuideTipCircle(Vector2 targetPos) {
-    entityLoader->ShowEntity<EntityGuideCircle>(EnumEntity::GuideTipCircle, nullptr, EntityDataEffect::Create(*this, targetPos));
+    entityLoader->ShowEntity<EntityGuideCircle>(EnumEntity::GuideTipCircle, nullptr,
+                                                EntityDataEffect::Create(*this, targetPos));
 }
 
 }  // namespace Orvane

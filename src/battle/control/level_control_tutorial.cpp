@@ -62,7 +62,9 @@ void LevelControl::GuideBattlingUpdate(float elapseSeconds, float /*realElapseSe
 }
 
 bool LevelControl::CheckCurrentGuideFinished() const {
-    const auto hasFallen = [this](int participant) { return !dicSides.Contains(battleBaseDataList.at(participant)->armsId); };
+    const auto hasFallen = [this](int participant) {
+        return !dicSides.Contains(battleBaseDataList.at(participant)->armsId);
+    };
     switch (currentGuideId) {
         case kRecruit:
         case kRecruitMore:
@@ -73,7 +75,8 @@ bool LevelControl::CheckCurrentGuideFinished() const {
         case kUseHeroSkill: return GuideIdCanBeFinishedDic.At(currentGuideId);
         case kCloseIn: {
             const Side* player = FindSide(kPlayerSideId);
-            return player && player->MainHero() && Distance(player->MainHero()->Position(), kAmbushPoint) <= kAmbushReach;
+            return player && player->MainHero() &&
+                   Distance(player->MainHero()->Position(), kAmbushPoint) <= kAmbushReach;
         }
         case kPursue: return hasFallen(2) && hasFallen(3);
         case kLastFight: return hasFallen(4) && hasFallen(5);
@@ -92,8 +95,10 @@ void LevelControl::SetCurrentGuideProgress() {
         case kRecruit:
             for (float x : {0.f, 0.5f}) CreateFreeUnit({x, -7});
             CreateGuideTipCircle({0.25f, -7});
-            return Say("Please <color=#0d8b00>control the joystick</color> and move near the "
-                       "<color=#0d8b00>FreeUnits</color> to <color=#0d8b00>recruit</color> them to your team!", kHigh);
+            return Say(
+                "Please <color=#0d8b00>control the joystick</color> and move near the "
+                "<color=#0d8b00>FreeUnits</color> to <color=#0d8b00>recruit</color> them to your team!",
+                kHigh);
         case kRecruitMore:
             for (float x : {0.f, 0.5f, -0.5f}) CreateFreeUnit({x, -4});
             CreateGuideTipCircle({0, -4});
@@ -112,8 +117,10 @@ void LevelControl::SetCurrentGuideProgress() {
         case kUseHeroSkill:
             Pause();
             if (uIBattlingForm) uIBattlingForm->GuideShowHeroSkill();
-            return Say("<color=#0d8b00>Rage will accumulat</color> during the battle. "
-                       "<color=#0d8b00>Using skill to snipe the kill</color> when rage is full", kMiddle);
+            return Say(
+                "<color=#0d8b00>Rage will accumulat</color> during the battle. "
+                "<color=#0d8b00>Using skill to snipe the kill</color> when rage is full",
+                kMiddle);
         case kPursue: return Say("Maintain pursuit, keep killing!", kMiddle);
         case kLastFight:
             CreateEnemySide({6, 7.5f}, *battleBaseDataList.at(4), 25);

@@ -58,7 +58,9 @@ void LevelControl::UpdateSide(Side& side, float elapseSeconds) {
     AIUpdate(side);
 }
 
-Vector2 LevelControl::GetMapSize() const { return {static_cast<float>(mapData->Size.first), static_cast<float>(mapData->Size.second)}; }
+Vector2 LevelControl::GetMapSize() const {
+    return {static_cast<float>(mapData->Size.first), static_cast<float>(mapData->Size.second)};
+}
 
 Vector2 LevelControl::KeepOnMap(Vector2 pos) const {
     constexpr Vector2 kMargin{2, 2};
@@ -73,7 +75,8 @@ bool LevelControl::CheckIsInDrug(Vector2 pos) const {
 }
 
 void LevelControl::ResetSideAutoHealCountdown(int side) {
-    if (float* countdown = dicSidesAutoHealCountdown.Find(side)) *countdown = Balance::Seconds("battle_recover_start_time");
+    if (float* countdown = dicSidesAutoHealCountdown.Find(side))
+        *countdown = Balance::Seconds("battle_recover_start_time");
 }
 
 void LevelControl::SetBuff(int targetSide, int buffId) {
@@ -84,7 +87,8 @@ void LevelControl::SetBuff(int targetSide, int buffId) {
     if (!side) return;
     Buff& buff = *side->SideBuffs.emplace_back(make(row));
     buff.BuffAddTrigger(*side);
-    if (buff.buffSourceType == BuffSourceType::Monster && !side->IsAI && uIBattlingForm) uIBattlingForm->AddBuff(buffId);
+    if (buff.buffSourceType == BuffSourceType::Monster && !side->IsAI && uIBattlingForm)
+        uIBattlingForm->AddBuff(buffId);
 }
 
 void LevelControl::UseHeroSkill(int campId) {
@@ -95,7 +99,8 @@ void LevelControl::UseArmySkill(int /*skillId*/) {
     for (const auto& [sideId, side] : dicSides) {
         if (side->IsAI || side->IsMonster) continue;
         SetBuff(sideId, kArmySkillBuffId);
-        if (const std::optional<Vector2> centre = side->GetSideCenter()) CreateEffectEntity(EnumEntity::EffectArmySkill, *centre);
+        if (const std::optional<Vector2> centre = side->GetSideCenter())
+            CreateEffectEntity(EnumEntity::EffectArmySkill, *centre);
         return;
     }
 }
@@ -111,14 +116,16 @@ void LevelControl::DamageAll(int fromSide, const DamageContext& damageContext, T
     struck_.resize(first);
 }
 
-void LevelControl::ExplodeOnHit(int fromSide, const EntityUnitLogicBase& centerEntity, float explodeSize, const DamageContext& damageContext) {
+void LevelControl::ExplodeOnHit(int fromSide, const EntityUnitLogicBase& centerEntity, float explodeSize,
+                                const DamageContext& damageContext) {
     const Vector2 centre = centerEntity.Position();
     DamageAll(fromSide, damageContext, [&](const EntityUnitLogicBase& unit) {
         return &unit != &centerEntity && explodeSize >= unit.EdgeDistanceFrom(centre);
     });
 }
 
-void LevelControl::ExplodeOnHit(int fromSide, Vector2 centerPos, float explodeSize, const DamageContext& damageContext) {
+void LevelControl::ExplodeOnHit(int fromSide, Vector2 centerPos, float explodeSize,
+                                const DamageContext& damageContext) {
     DamageAll(fromSide, damageContext, [&](const EntityUnitLogicBase& unit) {
         return explodeSize >= Distance(centerPos, unit.HitPoint()) - unit.ignoreBodyDistance;
     });

@@ -60,7 +60,9 @@ void LevelManager::ChangeLevelBg(const std::string& levelMapName) {
     rightClouds = FindCloud("right_clouds");
 }
 
-RectTransform* LevelManager::FindCloud(std::string_view name) const { return &levelBgGO->Require("clouds").Require(name).EnsureRectangle(); }
+RectTransform* LevelManager::FindCloud(std::string_view name) const {
+    return &levelBgGO->Require("clouds").Require(name).EnsureRectangle();
+}
 
 void LevelManager::SetBornBottom(const std::vector<Vector2>& list, const std::string& spriteName) {
     const Sprite* sprite = SpriteLoadManage::Sprite("BattleBg", spriteName);
@@ -82,13 +84,15 @@ void LevelManager::SetDrugCloudRule(const MapData& map) {
 void LevelManager::StopDrugCloudTween() { Tween::KillAll(levelBgGO); }
 
 Vector2 LevelManager::GetDrugCloudPos() const {
-    return {rightClouds->Object().Position().x - rightClouds->Size().x / 2, upClouds->Object().Position().y - upClouds->Size().y / 2};
+    return {rightClouds->Object().Position().x - rightClouds->Size().x / 2,
+            upClouds->Object().Position().y - upClouds->Size().y / 2};
 }
 
 float LevelManager::GetCurrentdrugRate() const { return GetDrugCloudPos().y / upClouds->Size().y; }
 
 void LevelManager::ChangeLevelEdge(float left, float right, float top, float bottom) {
-    levelEdge->GetOrAdd<EdgeOutline>().points = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    levelEdge->GetOrAdd<EdgeOutline>().points = {
+        {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
 }
 
 }  // namespace Orvane

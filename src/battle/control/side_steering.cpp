@@ -34,7 +34,8 @@ struct AIStopState final : FsmState<Side> {
 
     void OnUpdate(Fsm<Side>& fsm, float, float) override {
         Side& side = fsm.Owner();
-        if (!side.levelControl.pause && std::exchange(side.stateToggles.Stop2Move, false)) fsm.ChangeState<AIMoveState>();
+        if (!side.levelControl.pause && std::exchange(side.stateToggles.Stop2Move, false))
+            fsm.ChangeState<AIMoveState>();
     }
 };
 
@@ -42,7 +43,9 @@ struct AIStopState final : FsmState<Side> {
 float Strength(float weight, float distance) { return weight * 10 / std::max(distance, 0.001f); }
 
 // A negative weight pushes.
-Vector2 Pull(Vector2 from, Vector2 to, float weight) { return (to - from).Normalized() * Strength(weight, Distance(from, to)); }
+Vector2 Pull(Vector2 from, Vector2 to, float weight) {
+    return (to - from).Normalized() * Strength(weight, Distance(from, to));
+}
 
 // Towards the weaker armies and away from the stronger; in the open field, towards all that differ.
 Vector2 PullOfArmies(const Side& side, Vector2 position, bool openField) {

@@ -38,10 +38,12 @@ SideTarget Side::WeakestAttacker(Vector2 centre) const {
         if (target != SideTarget{SideType::NormalSide, SideId}) continue;
         const Side* other = levelControl.FindSide(sideId);
         const std::optional<Vector2> theirs = other ? other->GetSideCenter() : std::nullopt;
-        if (theirs && Distance(centre, *theirs) - radius <= 0) weakest.Offer(SideType::NormalSide, sideId, other->CurrentHealth.f);
+        if (theirs && Distance(centre, *theirs) - radius <= 0)
+            weakest.Offer(SideType::NormalSide, sideId, other->CurrentHealth.f);
     }
     for (const auto& [id, monster] : levelControl.dicMonsters)
-        if (monster->GetEnemySide() == SideId && Distance(centre, monster->Position()) - radius - monster->ignoreBodyDistance <= 0)
+        if (monster->GetEnemySide() == SideId &&
+            Distance(centre, monster->Position()) - radius - monster->ignoreBodyDistance <= 0)
             weakest.Offer(SideType::Monster, id, monster->GetCurrentHealth().f);
     return weakest.target;
 }
@@ -52,9 +54,11 @@ SideTarget Side::NearestEnemy(const EntityUnitLogicBase& mainHero) const {
     Least nearest;
     for (const auto& [sideId, other] : levelControl.dicSides)
         if (const EntityUnitLogicBase* theirs = sideId == SideId ? nullptr : other->MainHero())
-            nearest.Offer(SideType::NormalSide, sideId, Distance(position, theirs->Position()) - radius - other->GetSideRadius());
+            nearest.Offer(SideType::NormalSide, sideId,
+                          Distance(position, theirs->Position()) - radius - other->GetSideRadius());
     for (const auto& [id, monster] : levelControl.dicMonsters)
-        nearest.Offer(SideType::Monster, id, Distance(position, monster->Position()) - radius - monster->ignoreBodyDistance);
+        nearest.Offer(SideType::Monster, id,
+                      Distance(position, monster->Position()) - radius - monster->ignoreBodyDistance);
     return nearest.measure <= mainHero.Stats().SearchEnemyRange ? nearest.target : SideTarget{};
 }
 

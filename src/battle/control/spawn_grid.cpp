@@ -4,7 +4,9 @@ namespace Orvane {
 namespace {
 
 // The middle two of an even count, or three of an odd one.
-bool IsCentral(int index, int count) { return index >= (count - count % 2 - 2) / 2 && index < (count + count % 2 + 2) / 2; }
+bool IsCentral(int index, int count) {
+    return index >= (count - count % 2 - 2) / 2 && index < (count + count % 2 + 2) / 2;
+}
 
 float CentreOfCell(int index, int count, float length) {
     return length / static_cast<float>(count) * (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f);

@@ -7,7 +7,8 @@ namespace Orvane {
 
 void EntityHeroBase::Begin() {
     EntityUnitLogicBase::Begin();
-    constexpr std::array kActions{&EntityUnitLogicBase::UseSkill1, &EntityUnitLogicBase::UseSkill2, &EntityUnitLogicBase::UseSkill3};
+    constexpr std::array kActions{&EntityUnitLogicBase::UseSkill1, &EntityUnitLogicBase::UseSkill2,
+                                  &EntityUnitLogicBase::UseSkill3};
     const std::vector<int>& skillIds = Stats().HeroTableData->SkillIds;
     for (std::size_t i = 0; i < std::min(skillIds.size(), kActions.size()); ++i) {
         const CurrentBattleSkillInfo* entry = Stats().FindSkill(skillIds[i]);

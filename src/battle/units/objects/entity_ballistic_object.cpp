@@ -25,7 +25,8 @@ void EntityBallisticObject::Begin() {
     const Vector2 way = target->HitPoint() - (pointed ? endPoint : ballisticSkeleton)->Position();
     if (Data().Speed > 0) allFlyTime = way.Length() / Data().Speed;
     velocity = way.Normalized() * Data().Speed;
-    if (pointed) ballisticSkeleton->SetLocalAngle(SignedAngle(endPoint->LocalPosition() - startPoint->LocalPosition(), way));
+    if (pointed)
+        ballisticSkeleton->SetLocalAngle(SignedAngle(endPoint->LocalPosition() - startPoint->LocalPosition(), way));
 }
 
 void EntityBallisticObject::Advance(float seconds) {

@@ -68,7 +68,8 @@ void EntityFreeUnit::ShareOut(const Side& side, int count, Vector2 position) {
     std::vector<Camp*> camps;
     for (const auto& [id, camp] : side.Camps)
         if (camp->IsHeroAlive) camps.push_back(camp.get());
-    std::stable_sort(camps.begin(), camps.end(), [](const Camp* a, const Camp* b) { return a->PromisedUnitCount() < b->PromisedUnitCount(); });
+    std::stable_sort(camps.begin(), camps.end(),
+                     [](const Camp* a, const Camp* b) { return a->PromisedUnitCount() < b->PromisedUnitCount(); });
 
     const int campCount = static_cast<int>(camps.size());
     for (int i = 0; i < campCount; ++i) {
@@ -76,7 +77,8 @@ void EntityFreeUnit::ShareOut(const Side& side, int count, Vector2 position) {
         camps[i]->PreAddUnitCount += share;
         // The pile is gone by the time they come, so they belong to the battle.
         const Sequence recruits(levelControl->Battle());
-        for (int n = 0; n < share; ++n) recruits.Call(Recruiter(*levelControl, *camps[i], position)).Wait(kSecondsBetweenRecruits);
+        for (int n = 0; n < share; ++n)
+            recruits.Call(Recruiter(*levelControl, *camps[i], position)).Wait(kSecondsBetweenRecruits);
     }
 }
 

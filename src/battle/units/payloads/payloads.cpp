@@ -2,8 +2,9 @@
 
 namespace Orvane {
 
-Pooled<EntityDataUnit> EntityDataUnit::Create(LevelControl& levelControl, const BattlingUnit& unitData, int side, bool isHero,
-                                              int belongToHeroId, bool isMonster, bool isBoss, Vector2 position) {
+Pooled<EntityDataUnit> EntityDataUnit::Create(LevelControl& levelControl, const BattlingUnit& unitData, int side,
+                                              bool isHero, int belongToHeroId, bool isMonster, bool isBoss,
+                                              Vector2 position) {
     auto payload = Acquire<EntityDataUnit>(levelControl, position);
     payload->UnitData = unitData;
     payload->side = side;
@@ -14,9 +15,11 @@ Pooled<EntityDataUnit> EntityDataUnit::Create(LevelControl& levelControl, const 
     return payload;
 }
 
-Pooled<EntityDataBallisticObject> EntityDataBallisticObject::Create(LevelControl& levelControl, int side, const DamageContext& damageContext,
-                                                                    BallisticContext ballisticContext, float speed, bool explodeOnHit,
-                                                                    float explodeArea, int targetEntityId, Vector2 startPos) {
+Pooled<EntityDataBallisticObject> EntityDataBallisticObject::Create(LevelControl& levelControl, int side,
+                                                                    const DamageContext& damageContext,
+                                                                    BallisticContext ballisticContext, float speed,
+                                                                    bool explodeOnHit, float explodeArea,
+                                                                    int targetEntityId, Vector2 startPos) {
     auto payload = Acquire<EntityDataBallisticObject>(levelControl, startPos);
     payload->side = side;
     payload->damageContext = damageContext;
@@ -32,21 +35,24 @@ Pooled<EntityDataEffect> EntityDataEffect::Create(LevelControl& levelControl, Ve
     return Acquire<EntityDataEffect>(levelControl, position);
 }
 
-Pooled<EntityDataNumberWords> EntityDataNumberWords::Create(LevelControl& levelControl, std::string_view text, Color textColor, Vector2 startPos) {
+Pooled<EntityDataNumberWords> EntityDataNumberWords::Create(LevelControl& levelControl, std::string_view text,
+                                                            Color textColor, Vector2 startPos) {
     auto payload = Acquire<EntityDataNumberWords>(levelControl, startPos);
     payload->NumberText = text;
     payload->TextColor = textColor;
     return payload;
 }
 
-Pooled<EntityDataFreeUnit> EntityDataFreeUnit::Create(LevelControl& levelControl, bool isFree, int unitNum, Vector2 position) {
+Pooled<EntityDataFreeUnit> EntityDataFreeUnit::Create(LevelControl& levelControl, bool isFree, int unitNum,
+                                                      Vector2 position) {
     auto payload = Acquire<EntityDataFreeUnit>(levelControl, position);
     payload->IsFree = isFree;
     payload->UnitNum = unitNum;
     return payload;
 }
 
-Pooled<EntityDataDeathHero> EntityDataDeathHero::Create(LevelControl& levelControl, int side, int heroId, Vector2 position) {
+Pooled<EntityDataDeathHero> EntityDataDeathHero::Create(LevelControl& levelControl, int side, int heroId,
+                                                        Vector2 position) {
     auto payload = Acquire<EntityDataDeathHero>(levelControl, position);
     payload->side = side;
     payload->HeroId = heroId;

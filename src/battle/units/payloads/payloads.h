@@ -17,8 +17,9 @@ struct BallisticContext {
 
 // A hero, a soldier or a monster.
 struct EntityDataUnit final : EntityDataWithLevelControl {
-    static Pooled<EntityDataUnit> Create(LevelControl& levelControl, const BattlingUnit& unitData, int side, bool isHero,
-                                         int belongToHeroId, bool isMonster, bool isBoss, Vector2 position);
+    static Pooled<EntityDataUnit> Create(LevelControl& levelControl, const BattlingUnit& unitData, int side,
+                                         bool isHero, int belongToHeroId, bool isMonster, bool isBoss,
+                                         Vector2 position);
     void SetBattlingUnit(const BattlingUnit& battlingUnit) { UnitData = battlingUnit; }
 
     int side = 0;
@@ -28,7 +29,8 @@ struct EntityDataUnit final : EntityDataWithLevelControl {
 };
 
 struct EntityDataBallisticObject final : EntityDataWithLevelControl {
-    static Pooled<EntityDataBallisticObject> Create(LevelControl& levelControl, int side, const DamageContext& damageContext,
+    static Pooled<EntityDataBallisticObject> Create(LevelControl& levelControl, int side,
+                                                    const DamageContext& damageContext,
                                                     BallisticContext ballisticContext, float speed, bool explodeOnHit,
                                                     float explodeArea, int targetEntityId, Vector2 startPos);
 
@@ -47,7 +49,8 @@ struct EntityDataEffect final : EntityDataWithLevelControl {
 };
 
 struct EntityDataNumberWords final : EntityDataWithLevelControl {
-    static Pooled<EntityDataNumberWords> Create(LevelControl& levelControl, std::string_view text, Color textColor, Vector2 startPos);
+    static Pooled<EntityDataNumberWords> Create(LevelControl& levelControl, std::string_view text, Color textColor,
+                                                Vector2 startPos);
 
     std::string NumberText;
     Color TextColor;

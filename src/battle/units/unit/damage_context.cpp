@@ -25,7 +25,8 @@ BIorF DamageContext::CalculateDamage() const {
 
     const bool bySkill = HasTag(DamageTag::BySkill);
     // Some of every attack gets through the best defence.
-    const BIorF base = bySkill ? sourceAtk : BIorF::Max(sourceAtk - targetDef, sourceAtk * Balance::Number("battle_damage_Kd"));
+    const BIorF base =
+        bySkill ? sourceAtk : BIorF::Max(sourceAtk - targetDef, sourceAtk * Balance::Number("battle_damage_Kd"));
     BIorF damage = base * damageRate * (BIorF(1) + damageIncrease - targetDamageReduce);
     if (bySkill) {
         LogValues();
@@ -35,8 +36,10 @@ BIorF DamageContext::CalculateDamage() const {
 }
 
 void DamageContext::LogValues() const {
-    Log::Debug("Log DamageContext.\n sourceATK:{0},\n damageRate:{1},\n damageIncrease:{2},\n targetDef:{3},\n targetDamageReduce:{4},\n",
-               sourceAtk.f, damageRate.f, damageIncrease.f, targetDef.f, targetDamageReduce.f);
+    Log::Debug(
+        "Log DamageContext.\n sourceATK:{0},\n damageRate:{1},\n damageIncrease:{2},\n targetDef:{3},\n "
+        "targetDamageReduce:{4},\n",
+        sourceAtk.f, damageRate.f, damageIncrease.f, targetDef.f, targetDamageReduce.f);
 }
 
 }  // namespace Orvane

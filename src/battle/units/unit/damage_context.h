@@ -29,7 +29,9 @@ struct DamageContext {
 
 private:
     template <class Enum>
-    static unsigned Bit(Enum value) { return 1u << static_cast<int>(value); }
+    static unsigned Bit(Enum value) {
+        return 1u << static_cast<int>(value);
+    }
 
     unsigned damageTags = 0, damageEffects = 0;
 };

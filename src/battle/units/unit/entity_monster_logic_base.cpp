@@ -12,7 +12,8 @@ void EntityMonsterLogicBase::Begin() {
 
 void EntityMonsterLogicBase::Advance(float seconds) {
     EntityUnitLogicBase::Advance(seconds);
-    if (Data().IsBoss && levelControl->dicMonsters.Contains(Id())) levelControl->UpdateOffScreenTips(Id(), Position(), PositionType::Boss);
+    if (Data().IsBoss && levelControl->dicMonsters.Contains(Id()))
+        levelControl->UpdateOffScreenTips(Id(), Position(), PositionType::Boss);
 }
 
 void EntityMonsterLogicBase::UpdateTargetEntity() {

@@ -43,13 +43,15 @@ void EntityUnitLogicBase::StrikeTargetEntity() {
 void EntityUnitLogicBase::CreateBallisticEntity(int atkCountNum) {
     if (!TryGetTargetEntity()) return;
     const BattlingUnit& stats = Stats();
-    levelControl->CreateBallisticEntity(sideId_, targetEntityId, stats.BallisticEntityId, NormalHit(), {stats.HitSoundID},
-                                        stats.ProjectileSpeed, stats.ExplodeOnHit, stats.ExplodeArea, LaunchPoint(atkCountNum));
+    levelControl->CreateBallisticEntity(sideId_, targetEntityId, stats.BallisticEntityId, NormalHit(),
+                                        {stats.HitSoundID}, stats.ProjectileSpeed, stats.ExplodeOnHit,
+                                        stats.ExplodeArea, LaunchPoint(atkCountNum));
 }
 
 Vector2 EntityUnitLogicBase::LaunchPoint(int shotNumber) const {
     if (unitSkeletonAtkSlots.empty()) return Position();
-    return unitSkeleton->SlotWorldPosition(unitSkeletonAtkSlots[std::max(shotNumber - 1, 0) % unitSkeletonAtkSlots.size()]);
+    return unitSkeleton->SlotWorldPosition(
+        unitSkeletonAtkSlots[std::max(shotNumber - 1, 0) % unitSkeletonAtkSlots.size()]);
 }
 
 // A robot's hero gathers its rage here. The player's is kept by the HUD, whose button fires the skill.
@@ -75,7 +77,8 @@ void EntityUnitLogicBase::CheckRageExecutor() { Gather(rageExecutor, 0, true); }
 void EntityUnitLogicBase::Gather(std::vector<Executor>& executors, float amount, bool waitsUntilFree) {
     for (Executor& executor : executors) {
         executor.progress += amount;
-        if (executor.progress < executor.threshold || !Available() || (waitsUntilFree && !abnormalStates.IsFree())) continue;
+        if (executor.progress < executor.threshold || !Available() || (waitsUntilFree && !abnormalStates.IsFree()))
+            continue;
         // Emptied first: the skill may provoke a hit that comes back here.
         executor.progress = 0;
         (this->*executor.action)();

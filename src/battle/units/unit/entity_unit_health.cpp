@@ -31,12 +31,14 @@ void EntityUnitLogicBase::ReceiveDamage(const DamageContext& hit) {
 
     levelControl->ResetSideAutoHealCountdown(context.SourceSide);
     levelControl->ResetSideAutoHealCountdown(sideId_);
-    ShowNumber(IntStringUtility::BigIntegerToString02(damage.bi), sideId_ == kPlayerSideId ? kPlayerDamageColor : kWhite, kDamageScatter);
+    ShowNumber(IntStringUtility::BigIntegerToString02(damage.bi),
+               sideId_ == kPlayerSideId ? kPlayerDamageColor : kWhite, kDamageScatter);
     health -= damage;
     if (health.f <= 0) return UnitDie(context.SourceSide);
 
     for (int i = 0; i < kPreferenceEffectCount; ++i)
-        if (const auto effect = static_cast<EnumPreferenceEffect>(i); context.HasEffect(effect)) effects.PreferenceTrigger(effect);
+        if (const auto effect = static_cast<EnumPreferenceEffect>(i); context.HasEffect(effect))
+            effects.PreferenceTrigger(effect);
     if (!isInHit) SetFlash(true);
     AddBeHitCount();
     if (Available()) SetHealthPreference();
@@ -45,7 +47,8 @@ void EntityUnitLogicBase::ReceiveDamage(const DamageContext& hit) {
 // The player hits hard and cannot lose a unit.
 BIorF EntityUnitLogicBase::ApplyTutorialRules(BIorF damage, int sourceSide) const {
     if (sourceSide == kPlayerSideId) damage *= kTutorialDamageFactor;
-    const bool spared = sideId_ == kPlayerSideId && (GetCurrentHealthRate() <= kTutorialLeastHealthRate || damage.f >= health.f);
+    const bool spared =
+        sideId_ == kPlayerSideId && (GetCurrentHealthRate() <= kTutorialLeastHealthRate || damage.f >= health.f);
     return spared ? BIorF() : damage;
 }
 
@@ -57,7 +60,8 @@ void EntityUnitLogicBase::HealSelf(float healthRate) {
     } else {
         health += amount;
     }
-    if (const std::string text = IntStringUtility::BigIntegerToString02(amount.bi); text != "0") ShowNumber(text, kHealColor, kHealScatter);
+    if (const std::string text = IntStringUtility::BigIntegerToString02(amount.bi); text != "0")
+        ShowNumber(text, kHealColor, kHealScatter);
     SetHealthPreference();
     if (autoRecoveHealthAni) autoRecoveHealthAni->SetActive(GetCurrentHealthRate() < 1);
 }
@@ -81,7 +85,8 @@ void EntityUnitLogicBase::UpdateBuffEffects() {
     if (!side_) return;
     BattlingUnit stats = Stats().Unbuffed();
     for (const std::unique_ptr<Buff>& buff : side_->SideBuffs)
-        for (const BuffEffect& effect : buff->buffEffectList) stats.SetEffectValue(effect.type, effect.value, effect.calculateType);
+        for (const BuffEffect& effect : buff->buffEffectList)
+            stats.SetEffectValue(effect.type, effect.value, effect.calculateType);
     Data().SetBattlingUnit(stats);
 }
 
@@ -120,7 +125,8 @@ void EntityUnitLogicBase::CheckAbnormalStateTime(float seconds) {
         states.ForceMove = (states.ForceMoveDuration -= seconds) > 0 && next != states.ForceMoveTargetPos;
     }
     if (CountDown(states.Stun, states.StunLastTime, seconds)) effects.PreferenceEnd(EnumPreferenceEffect::Stun);
-    if (CountDown(states.Immobilize, states.ImmobilizeLastTime, seconds)) effects.PreferenceEnd(states.ImmobilizeEffect);
+    if (CountDown(states.Immobilize, states.ImmobilizeLastTime, seconds))
+        effects.PreferenceEnd(states.ImmobilizeEffect);
     if (CountDown(isInHit, inHitLastTime, seconds)) SetFlash(false);
 }
 

@@ -30,7 +30,8 @@ void EntityUnitLogicBase::Begin() {
     DressUp();
 
     AnimationState& animations = unitSkeleton->State();
-    animations.onEvent.Add(this, [this](const TrackEntry& track, const SkeletonEvent& event) { OnUnitEvent(track, event); });
+    animations.onEvent.Add(this,
+                           [this](const TrackEntry& track, const SkeletonEvent& event) { OnUnitEvent(track, event); });
     animations.onComplete.Add(this, [this](const TrackEntry& track) { OnUnitAnimationComplete(track); });
     StartFsm();
 }
@@ -47,13 +48,15 @@ void EntityUnitLogicBase::ResetState() {
     AttachedSearchEnemyPos = AttachedPrePos = isMove = isInDrug = inStrike = false;
     drugDamageInteval = 0;
     heading_ = {0, 1};
-    for (std::vector<Executor>* executors : {&atkExecutor, &beHitExecutor, &timeExecutor, &rageExecutor}) executors->clear();
+    for (std::vector<Executor>* executors : {&atkExecutor, &beHitExecutor, &timeExecutor, &rageExecutor})
+        executors->clear();
 }
 
 void EntityUnitLogicBase::StartFsm() {
-    fsm = GameEntry::Fsm().CreateFsm(Name(), *this,
-                                     {ReferencePool::Acquire<UnitPrepareState>(), ReferencePool::Acquire<UnitSearchEnemyState>(),
-                                      ReferencePool::Acquire<UnitStrikeState>(), ReferencePool::Acquire<UnitRecoveryState>()});
+    fsm = GameEntry::Fsm().CreateFsm(
+        Name(), *this,
+        {ReferencePool::Acquire<UnitPrepareState>(), ReferencePool::Acquire<UnitSearchEnemyState>(),
+         ReferencePool::Acquire<UnitStrikeState>(), ReferencePool::Acquire<UnitRecoveryState>()});
     fsm->Start<UnitPrepareState>();
 }
 

@@ -51,7 +51,9 @@ public:
     int SideId() const { return sideId_; }
     // Where hits land and numbers rise.
     Vector2 HitPoint() const { return beHitPoint->Position(); }
-    float EdgeDistanceFrom(Vector2 point) const { return std::max(Distance(point, Position()) - ignoreBodyDistance, 0.f); }
+    float EdgeDistanceFrom(Vector2 point) const {
+        return std::max(Distance(point, Position()) - ignoreBodyDistance, 0.f);
+    }
 
     // Its place in the army (entity_unit_logic_base.cpp).
     void JoinCamp(Camp& camp);
@@ -70,7 +72,9 @@ public:
     virtual bool IsInStopRecoveryRange();
     // Null when it has none, or that has fallen.
     EntityUnitLogicBase* TryGetTargetEntity() const;
-    bool CanReach(const EntityUnitLogicBase& target) const { return Stats().AttackRange >= target.EdgeDistanceFrom(Position()); }
+    bool CanReach(const EntityUnitLogicBase& target) const {
+        return Stats().AttackRange >= target.EdgeDistanceFrom(Position());
+    }
     void SetAttachedPrePos(bool value);
 
     // Attacks and skills (entity_unit_attack.cpp).

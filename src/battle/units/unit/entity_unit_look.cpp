@@ -29,7 +29,8 @@ void ScaleRangeRings(const SceneObject& rings, const BattlingUnit& stats, float 
 
 void CentreInRow(const SceneObject& row) {
     const float middle = static_cast<float>(row.ChildCount() - 1) / 2;
-    for (int i = 0; i < row.ChildCount(); ++i) row.Child(i).SetLocalPosition({(static_cast<float>(i) - middle) * kBuffIconSpacing, 0});
+    for (int i = 0; i < row.ChildCount(); ++i)
+        row.Child(i).SetLocalPosition({(static_cast<float>(i) - middle) * kBuffIconSpacing, 0});
 }
 
 }  // namespace
@@ -61,7 +62,9 @@ void EntityUnitLogicBase::DressUp() {
         if (part) part->SetActive(false);
     if (buffIcons) UIUtility::DestroyImmediateContent(*buffIcons);
     if (tempCircles) ScaleRangeRings(*tempCircles, Stats(), ignoreBodyDistance);
-    if (sideCircle) sideCircleRenderer->sprite = SpriteLoadManage::Sprite("UnitAtk", Format("renwudiquan_{0}", sideId_ / kSideIdStep));
+    if (sideCircle)
+        sideCircleRenderer->sprite =
+            SpriteLoadManage::Sprite("UnitAtk", Format("renwudiquan_{0}", sideId_ / kSideIdStep));
     SetHealthPreference();
     DressSkeleton();
 }
@@ -72,7 +75,8 @@ void EntityUnitLogicBase::DressSkeleton() {
     unitSkeleton->Object().SetLocalRotation({});
     unitSkeleton->State().ClearTracks();
     if (!Data().IsMonster) {
-        if (const SkeletonData* data = SkeletonLoadManage::Skeleton(Stats().SkeletonName, {}, {})) unitSkeleton->SetData(data);
+        if (const SkeletonData* data = SkeletonLoadManage::Skeleton(Stats().SkeletonName, {}, {}))
+            unitSkeleton->SetData(data);
         unitSkeleton->SetSkin(Format("{0:03}", sideId_ / kSideIdStep));
     }
     unitSkeletonAtkSlots.clear();
@@ -97,7 +101,8 @@ void EntityUnitLogicBase::SetHealthPreference() {
         ShowHealthBar(total, side.HealthRate());
         if (healthFill) healthFill->color = side.SideColor;
         if (side.IsRobotArmy())
-            levelControl->UpdateOffScreenTips(sideId_, Position(), PositionType::Player, static_cast<int>(total), static_cast<int>(limit));
+            levelControl->UpdateOffScreenTips(sideId_, Position(), PositionType::Player, static_cast<int>(total),
+                                              static_cast<int>(limit));
     } else if (Data().IsMonster) {
         ShowHealthBar(health, GetCurrentHealthRate());
         if (Data().IsBoss && levelControl->dicMonsters.Contains(Id()))
@@ -131,7 +136,8 @@ void EntityUnitLogicBase::UpdateBuffIcon() {
     const Template* icon = PrefabLoadManage::Prefab("SceneDynamic/buff_icon");
     for (const std::unique_ptr<Buff>& buff : side_->SideBuffs)
         if (icon && buff->buffSourceType == BuffSourceType::Monster)
-            icon->Instantiate(buffIcons).Require<SpriteRenderer>().sprite = SpriteLoadManage::Sprite("SceneBuffIcon", buff->buffBaseData->BuffIcon);
+            icon->Instantiate(buffIcons).Require<SpriteRenderer>().sprite =
+                SpriteLoadManage::Sprite("SceneBuffIcon", buff->buffBaseData->BuffIcon);
     CentreInRow(*buffIcons);
 }
 

@@ -71,8 +71,9 @@ void EntityUnitLogicBase::FaceTowards(float x) {
 
 Vector2 EntityUnitLogicBase::GetPreparePos() {
     if (unitNumber == kNoId || !HasArrived()) return Position();
-    return *side_->GetSideCenter() +
-           levelControl->CalculateCircleFormation(side_->currentFormationAngle, camp_->CampNumber, side_->Camps.Size(), unitNumber);
+    return *side_->GetSideCenter() + levelControl->CalculateCircleFormation(side_->currentFormationAngle,
+                                                                            camp_->CampNumber, side_->Camps.Size(),
+                                                                            unitNumber);
 }
 
 // A camp's soldiers first fan out over the near half of the enemy's edge, and go for their own targets from there.
@@ -98,7 +99,8 @@ Vector2 EntityUnitLogicBase::GetSearchEnemyPos() {
 }
 
 Vector2 EntityUnitLogicBase::FanOut(Vector2 enemyCentre, float enemyRadius) const {
-    return enemyCentre + LevelControl::CalculateSearchEnemyFormation(*side_->GetSideCenter() - enemyCentre, camp_->Units.Size(), unitNumber, enemyRadius);
+    return enemyCentre + LevelControl::CalculateSearchEnemyFormation(*side_->GetSideCenter() - enemyCentre,
+                                                                     camp_->Units.Size(), unitNumber, enemyRadius);
 }
 
 Vector2 EntityUnitLogicBase::TargetPositionOrOwn() const {
@@ -106,7 +108,9 @@ Vector2 EntityUnitLogicBase::TargetPositionOrOwn() const {
     return (target ? target : this)->Position();
 }
 
-EntityUnitLogicBase* EntityUnitLogicBase::TryGetTargetEntity() const { return levelControl->allUnits.ValueOr(targetEntityId); }
+EntityUnitLogicBase* EntityUnitLogicBase::TryGetTargetEntity() const {
+    return levelControl->allUnits.ValueOr(targetEntityId);
+}
 
 void EntityUnitLogicBase::UpdateTargetEntity() {
     const EntityUnitLogicBase* nearest = levelControl->FindNearestTargetEntity(*this);
@@ -120,7 +124,8 @@ bool EntityUnitLogicBase::IsInStopRecoveryRange() { return Distance(Position(), 
 void EntityUnitLogicBase::SetAttachedPrePos(bool value) {
     if (value && AttachedPrePos) return;
     AttachedPrePos = value;
-    value ? effects.PreferenceEnd(EnumPreferenceEffect::Recovery) : effects.PreferenceTrigger(EnumPreferenceEffect::Recovery);
+    value ? effects.PreferenceEnd(EnumPreferenceEffect::Recovery)
+          : effects.PreferenceTrigger(EnumPreferenceEffect::Recovery);
 }
 
 }  // namespace Orvane

@@ -126,7 +126,7 @@ void DrawFrameStrips(std::string_view skeleton, std::string_view skin, float zoo
             figure.Draw(list, {Affine::From(origin, 0, {zoom, zoom}), list.Clip()});
             Caption caption;
             caption.SetText(frame == 0 ? animation.name : Format("{0:.2f}{1}", figure.State().Current()->time, events));
-            caption.DrawText(list, {}, {corner.x, corner.y, cell.x, kCaptionHeight}, kBlack);
+            caption.DrawText(list, {}, {corner.x, corner.y, cell.x, kCaptionHeight}, kWhite);
             events.clear();
             figure.Advance(animation.length / (kFrames - 1));
         }

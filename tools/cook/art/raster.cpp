@@ -45,7 +45,8 @@ bool HasFilter(const Drawing& drawing) { return drawing.svg.find("<filter") != s
 // Whole units around all that is drawn, with one to spare so that its edge is smooth.
 Rect InkBox(const Drawing& drawing) {
     constexpr float kReach = 4096;
-    // Filters are run while measuring, on surfaces as large as the viewport.
+    // Filters are run while measuring, on surfaces as large as the viewport. So those are measured roughly,
+    // and trimmed afterwards.
     const float shrink = HasFilter(drawing) ? 32 : 1;
     const RsvgRectangle viewport{0, 0, 2 * kReach / shrink, 2 * kReach / shrink};
     const Handle handle = Open(drawing, Rect::Around({}, {2 * kReach, 2 * kReach}));
@@ -54,9 +55,9 @@ Rect InkBox(const Drawing& drawing) {
     if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error))
         Fail(drawing, error->message);
     if (ink.width <= 0 || ink.height <= 0) Fail(drawing, "it draws nothing");
-    const Vector2 min(std::floor(ink.x * shrink) - 1, std::floor(ink.y * shrink) - 1);
-    const Vector2 max(std::ceil((ink.x + ink.width) * shrink) + 1, std::ceil((ink.y + ink.height) * shrink) + 1);
-    return Rect::Between(min - Vector2{kReach, kReach}, max - Vector2{kReach, kReach});
+    const Vector2 min(std::floor(ink.x) - 1, std::floor(ink.y) - 1);
+    const Vector2 max(std::ceil(ink.x + ink.width) + 1, std::ceil(ink.y + ink.height) + 1);
+    return Rect::Between(min * shrink - Vector2{kReach, kReach}, max * shrink - Vector2{kReach, kReach});
 }
 
 void Render(const Drawing& drawing, Raster& raster) {

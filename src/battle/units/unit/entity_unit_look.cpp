@@ -62,9 +62,11 @@ void EntityUnitLogicBase::DressUp() {
         if (part) part->SetActive(false);
     if (buffIcons) UIUtility::DestroyImmediateContent(*buffIcons);
     if (tempCircles) ScaleRangeRings(*tempCircles, Stats(), ignoreBodyDistance);
-    if (sideCircle)
+    if (sideCircle) {
         sideCircleRenderer->sprite =
             SpriteLoadManage::Sprite("UnitAtk", Format("renwudiquan_{0}", sideId_ / kSideIdStep));
+        sideCircleRenderer->color = side_ ? side_->SideColor : kWhite;
+    }
     SetHealthPreference();
     DressSkeleton();
 }

@@ -1,0 +1,126 @@
+#include "battle/scenery/scatter.h"
+
+#include "battle/scenery/trail.h"
+#include "battle/units/battle_entity.h"
+#include "platform/base/random.h"
+#include "platform/engine/fields.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/template.h"
+
+namespace Orvane {
+namespace {
+
+constexpr float kLeastSpacing = 0.25f;
+constexpr float kTrailMargin = 0.4f;
+
+template <class T>
+const T& Pick(const std::vector<T>& choices, RandomStream& random) {
+    return choices.at(random.Range(0, static_cast<int>(choices.size())));
+}
+
+Rect Grown(const Rect& rect, float margin) {
+    return Rect::Around(rect.Centre(), rect.Size() + Vector2{margin, margin} * 2);
+}
+
+}  // namespace
+
+ORVANE_COMPONENT(Scatter);
+
+void Scatter::Read(Fields& fields) {
+    Renderer::Read(fields);
+    if (!fields.Read("templates", templates)) fields.Require("sprites", sprites);
+    fields.Read("colors", colors);
+    fields.Read("scale", scale);
+    fields.Read("standing", standing);
+    fields.Read("seed", seed);
+    fields.Read("spacing", spacing);
+    fields.Read("jitter", jitter);
+    fields.Read("chance", chance);
+    fields.Read("clump", clump);
+    fields.Read("spread", spread);
+    fields.Read("rim", rim);
+    fields.Read("clearing", clearing);
+    fields.Read("avoid", avoid);
+}
+
+void Scatter::OnStart() {
+    RandomStream random(static_cast<std::uint64_t>(seed));
+    const Rect area = Object().EnsureRectangle().LocalRect();
+    const auto cellsIn = [&](float length) {
+        return std::max(1.f, std::round(length / std::max(spacing, kLeastSpacing)));
+    };
+    const Vector2 cells{cellsIn(area.width), cellsIn(area.height)};
+    const Vector2 cell{area.width / cells.x, area.height / cells.y};
+    for (float row = 0.5f; row < cells.y; ++row) {
+        for (float column = 0.5f; column < cells.x; ++column) {
+            if (random.Value() > chance) continue;
+            const Vector2 shift{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
+            const Vector2 centre = area.Min() + cell * (Vector2{column, row} + shift * jitter);
+            const int count = random.Range(1, clump + 1);
+            const float turn = random.Range(0.f, 360.f);
+            for (int i = 0; i < count; ++i) {
+                const float degrees = turn + 360.f * static_cast<float>(i) / static_cast<float>(count);
+                const Vector2 point = count > 1 ? centre + Rotated({spread, 0}, degrees) : centre;
+                if (IsFree(point, area)) Place(point, random);
+            }
+        }
+    }
+    std::stable_sort(pieces_.begin(), pieces_.end(),
+                     [](const Piece& a, const Piece& b) { return a.position.y > b.position.y; });
+}
+
+bool Scatter::IsFree(Vector2 point, const Rect& area) const {
+    if (Distance(point, area.Centre()) < clearing || (rim > 0 && Grown(area, -rim).Contains(point))) return false;
+    const Vector2 inWorld = Object().LocalToWorld().Point(point);
+    return std::none_of(avoid.begin(), avoid.end(),
+                        [&](const Trail* trail) { return trail->Covers(inWorld, kTrailMargin); });
+}
+
+void Scatter::Place(Vector2 point, RandomStream& random) {
+    const float size = random.Range(scale.x, scale.y);
+    // Light falls from one side on whatever stands, so only what lies flat is mirrored.
+    const bool mirrored = random.Value() < 0.5f && sortingLayer == SortingLayer::Ground;
+    const Vector2 stretch{mirrored ? -size : size, size};
+    if (templates.empty() && !standing) {
+        pieces_.push_back({Pick(sprites, random), point, stretch, Pick(colors, random)});
+        const Vector2 extent = pieces_.back().sprite->WorldRect().Size();
+        reach_ = std::max(reach_, std::max(extent.x, extent.y) * size);
+        return;
+    }
+
+    SceneObject& object =
+        templates.empty() ? SceneObject::Create("prop", &Object()) : Pick(templates, random)->Instantiate(&Object());
+    object.SetLocalPosition(point);
+    object.SetLocalScale(stretch);
+    if (templates.empty()) {
+        SpriteRenderer& renderer = object.Add<SpriteRenderer>();
+        renderer.sprite = Pick(sprites, random);
+        renderer.color = Pick(colors, random);
+    }
+    if (!standing) return;
+    object.Walk([order = SortingOrderAt(object.Position())](SceneObject& part) {
+        if (Renderer* renderer = part.Get<Renderer>()) renderer->sortingOrder += order;
+    });
+}
+
+std::optional<Rect> Scatter::LocalBounds() const {
+    return pieces_.empty() ? Rect{} : Grown(Object().Rectangle()->LocalRect(), reach_ + spread);
+}
+
+void Scatter::Draw(DrawList& list, const Affine& toScreen) {
+    const Rect seen = toScreen.Inverse().Bounds(list.Clip());
+    const Rect near = Grown(seen, reach_);
+    const Shading shading = material.ForPictures();
+    auto piece = std::partition_point(pieces_.begin(), pieces_.end(),
+                                      [&](const Piece& each) { return each.position.y > near.Max().y; });
+    for (; piece != pieces_.end() && piece->position.y >= near.y; ++piece) {
+        if (!near.Contains(piece->position)) continue;
+        const Affine place{{piece->scale.x, 0}, {0, piece->scale.y}, piece->position};
+        const Rect rect = piece->sprite->WorldRect();
+        if (place.Bounds(rect).Overlaps(seen))
+            list.AddQuad(piece->sprite->region, toScreen * place, rect, piece->color, shading);
+    }
+}
+
+}  // namespace Orvane

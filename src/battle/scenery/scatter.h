@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/render/renderer.h"
+
+namespace Orvane {
+
+class RandomStream;
+class Template;
+class Trail;
+struct Sprite;
+
+// Strews sprites or templates over its object's rectangle, the same way every time. The fields are described in
+// docs/content/maps.md. Sprites that lie on the ground are no objects: it draws those that are in sight itself.
+class Scatter final : public Renderer {
+public:
+    std::vector<const Sprite*> sprites;
+    std::vector<const Template*> templates;
+    std::vector<Color> colors{kWhite};
+    Vector2 scale{0.85f, 1.15f};
+    bool standing = false;
+
+    int seed = 0;
+    float spacing = 2, jitter = 0.8f, chance = 1;
+    int clump = 1;
+    float spread = 0.5f;
+    float rim = 0, clearing = 0;
+    std::vector<Trail*> avoid;
+
+    void Read(Fields& fields) override;
+    std::optional<Rect> LocalBounds() const override;
+    void Draw(DrawList& list, const Affine& toScreen) override;
+
+private:
+    struct Piece {
+        const Sprite* sprite;
+        Vector2 position, scale;
+        Color32 color;
+    };
+
+    // Not at creation: the trails to avoid must have been laid.
+    void OnStart() override;
+    bool IsFree(Vector2 point, const Rect& area) const;
+    void Place(Vector2 point, RandomStream& random);
+
+    std::vector<Piece> pieces_;  // from the top of the map down
+    float reach_ = 0;            // the farthest that any of them shows from its position
+};
+
+}  // namespace Orvane

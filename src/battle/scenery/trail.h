@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/render/renderer.h"
+
+namespace Orvane {
+
+struct Sprite;
+
+// A road, stream or crack: a sprite repeated from left to right along a smooth curve through some points.
+class Trail final : public Renderer {
+public:
+    const Sprite* sprite = nullptr;
+    Color color;
+    std::vector<Vector2> points;
+    float width = 1;
+
+    // Whether a point of the world lies on it, or within `margin` of it.
+    bool Covers(Vector2 point, float margin) const;
+
+    void Read(Fields& fields) override;
+    std::optional<Rect> LocalBounds() const override { return std::nullopt; }
+    void Draw(DrawList& list, const Affine& toScreen) override;
+
+private:
+    struct Joint {
+        Vector2 centre, toLeft;
+    };
+
+    void OnCreate() override;
+    Vector2 CurveAt(float place) const;
+    float JointSpacing() const;
+
+    std::vector<Joint> joints_;
+};
+
+}  // namespace Orvane

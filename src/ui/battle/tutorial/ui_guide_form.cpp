@@ -1,0 +1,74 @@
+#include "ui/battle/tutorial/ui_guide_form.h"
+
+#include "core/events/guide_events.h"
+#include "core/ui/ui_behavior.h"
+#include "platform/base/log.h"
+#include "platform/engine/fields.h"
+#include "ui/battle/tutorial/hollow_out.h"
+
+namespace Orvane {
+
+ORVANE_COMPONENT(UIGuideForm);
+
+namespace {
+// Gives a form that has just opened the time to lay itself out.
+constexpr float kShowDelay = 0.1f;
+}  // namespace
+
+void UIGuideForm::Read(Fields& fields) { fields.Require("maskImage", maskImage); }
+
+SceneObject* UIGuideForm::PointedAt() const { return printFingerSkeleton->IsActive() ? Target.Get() : nullptr; }
+
+void UIGuideForm::OnInit(const Parcel& userData) {
+    UIFormEx::OnInit(userData);
+    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    printFingerSkeleton = widgets.FindObject("finger_skeleton");
+    adNotReady = widgets.FindObject("ad_not_ready");
+}
+
+void UIGuideForm::OnOpen(const Parcel& userData) {
+    UIFormEx::OnOpen(userData);
+    Hide();
+    adNotReady->SetActive(false);
+    Subscribe(&UIGuideForm::OnShowFinger);
+    Subscribe<HideGuidePrintFingerEventArgs>([this] { Hide(); });
+}
+
+void UIGuideForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UIFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (printFingerSkeleton->IsActive()) FollowTarget();
+}
+
+void UIGuideForm::OnShowFinger(const ShowGuidePrintFingerEventArgs& event) {
+    // A list may have been rebuilt between the request and now.
+    if (!event.Target) return;
+    if (!event.Target->Rectangle()) return Log::Error("空数据错误");
+    Target = event.Target;
+    guideStep = event.guideStep;
+    StartRoutine(waitingShows_, ShowSoon());
+}
+
+Routine UIGuideForm::ShowSoon() {
+    co_await Wait{kShowDelay};
+    SetShown(true);
+    FollowTarget();
+}
+
+// With no widget to tap, the mask would block all input for good.
+void UIGuideForm::FollowTarget() {
+    if (!Target || !Target->IsActiveInScene()) return SetShown(false);
+    printFingerSkeleton->SetPosition(Target->Position());
+    maskImage->SetInnerRect(Target->Rectangle());
+}
+
+void UIGuideForm::Hide() {
+    waitingShows_.RenewRefs();
+    SetShown(false);
+}
+
+void UIGuideForm::SetShown(bool shown) {
+    printFingerSkeleton->SetActive(shown);
+    maskImage->Object().SetActive(shown);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/enums.h"
+#include "core/ui/ui_form.h"
+
+namespace Orvane {
+
+class GuideHollowOut;
+struct ShowGuidePrintFingerEventArgs;
+
+// The tutorial's pointer: a finger over one widget, and a mask that keeps taps from all the others. It stays open for
+// the whole run and obeys the two finger events. When its widget is hidden or destroyed it lets go by itself.
+class UIGuideForm final : public UIFormEx {
+public:
+    // Null unless the finger is shown.
+    SceneObject* PointedAt() const;
+
+    void Read(Fields& fields) override;
+
+private:
+    void OnInit(const Parcel& userData) override;
+    void OnOpen(const Parcel& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+    void OnShowFinger(const ShowGuidePrintFingerEventArgs& event);
+    Routine ShowSoon();
+    void FollowTarget();
+    void Hide();
+    void SetShown(bool shown);
+
+    GuideHollowOut* maskImage = nullptr;
+    SceneObject* printFingerSkeleton = nullptr;
+    SceneObject* adNotReady = nullptr;
+    Ref<SceneObject> Target;
+    GuideStep guideStep{};
+    Lifetime waitingShows_;
+};
+
+}  // namespace Orvane

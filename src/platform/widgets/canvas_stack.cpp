@@ -6,7 +6,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/render/stage.h"
 #include "platform/engine/screen.h"
-#include "platform/widgets/graphic.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 
 namespace Orvane {
 namespace {
@@ -14,6 +15,14 @@ namespace {
 // The box is asked too, because a rectangle scaled to nothing has no inside of its own to be outside of.
 bool Covers(const RectTransform& rectangle, Vector2 point) {
     return rectangle.WorldBounds().Contains(point) && rectangle.ContainsWorldPoint(point);
+}
+
+// With room for the outline and the lip.
+Rect InkBounds(const Label& label) {
+    constexpr float kEmsOfRim = 0.2f;
+    const Rect text = label.TextBounds(label.Rectangle().LocalRect());
+    const float rim = kEmsOfRim * label.FontSize();
+    return Rect::Around(text.Centre(), text.Size() + Vector2{rim, rim} * 2);
 }
 
 }  // namespace
@@ -47,12 +56,38 @@ void CanvasStack::Draw(DrawList& list) {
     for (const Entry& entry : entries_) {
         if (entry.state.alpha * entry.graphic->color.a <= 0) continue;
         if (entry.state.clip != clip) {
+            DrawWaitingTexts(list);
             list.PopClip();
             list.PushClip(clip = entry.state.clip);
         }
-        Guarded(entry.graphic->Object().Name(), [&] { entry.graphic->Draw(list, entry.state); });
+        Guarded(entry.graphic->Object().Name(), [&] { DrawOrHoldBack(list, entry); });
     }
+    DrawWaitingTexts(list);
     list.PopClip();
+}
+
+// Each change between pictures and text is a draw call, so texts wait until a picture may cover one of them.
+void CanvasStack::DrawOrHoldBack(DrawList& list, const Entry& entry) {
+    if (const auto* label = dynamic_cast<const Label*>(entry.graphic))
+        return waitingTexts_.push_back({&entry, entry.state.toScreen.Bounds(InkBounds(*label))});
+
+    if (MayCoverWaitingText(entry)) DrawWaitingTexts(list);
+    entry.graphic->Draw(list, entry.state);
+}
+
+bool CanvasStack::MayCoverWaitingText(const Entry& entry) const {
+    if (waitingTexts_.empty()) return false;
+    // Only an image is known to stay inside its rectangle.
+    if (!dynamic_cast<const Image*>(entry.graphic)) return true;
+    const Rect bounds = entry.state.toScreen.Bounds(entry.graphic->Rectangle().LocalRect());
+    return std::any_of(waitingTexts_.begin(), waitingTexts_.end(),
+                       [&](const WaitingText& text) { return text.bounds.Overlaps(bounds); });
+}
+
+void CanvasStack::DrawWaitingTexts(DrawList& list) {
+    for (const WaitingText& text : waitingTexts_)
+        Guarded(text.entry->graphic->Object().Name(), [&] { text.entry->graphic->Draw(list, text.entry->state); });
+    waitingTexts_.clear();
 }
 
 void CanvasStack::Gather() {

@@ -26,13 +26,22 @@ private:
         int sequence;
     };
 
+    struct WaitingText {
+        const Entry* entry;
+        Rect bounds;  // on the screen
+    };
+
     void BeginFrame();
     void Draw(DrawList& list);
+    void DrawOrHoldBack(DrawList& list, const Entry& entry);
+    bool MayCoverWaitingText(const Entry& entry) const;
+    void DrawWaitingTexts(DrawList& list);
     // Back to front.
     void Gather();
     void GatherFrom(const SceneObject& object, CanvasState state);
 
     std::vector<Entry> entries_;
+    std::vector<WaitingText> waitingTexts_;
     PointerRouter router_;
 };
 

@@ -9,7 +9,8 @@ using CanvasDrawingTest = CanvasTest;
 
 TEST_F(CanvasDrawingTest, TextsShareADrawCallUnlessAPictureCoversOne) {
     for (int row = 0; row < 5; ++row)
-        Show(R"({size: [200, 80], Image: {color: "#0000ff"}, children: [{inset: 0, Label: {text: HH, color: "#ff0000"}}]})")
+        Show(
+            R"({size: [200, 80], Image: {color: "#0000ff"}, children: [{inset: 0, Label: {text: HH, color: "#ff0000"}}]})")
             .SetLocalPosition({0, row * 100.f});
     RunFrames(1);
     EXPECT_EQ(Stage::Draw().DrawCalls(), 2);

@@ -11,7 +11,7 @@ ORVANE_COMPONENT(UIBattleExitForm);
 
 void UIBattleExitForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    const UIBehavior& widgets = Object().Require<UIBehavior>();
     yesBtn = widgets.FindButton("yesBtn");
     noBtn = widgets.FindButton("noBtn");
     closeBtn = widgets.FindButton("closeBtn");

@@ -44,7 +44,7 @@ void UIBattlingForm::Read(Fields& fields) {
 
 void UIBattlingForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    FindWidgets(*Object().Get<UIBehavior>());
+    FindWidgets(Object().Require<UIBehavior>());
     handleCricleRadial = handleCircle->Rectangle()->Size().x / 2;
 }
 

@@ -21,7 +21,7 @@ SceneObject* UIGuideForm::PointedAt() const { return printFingerSkeleton->IsActi
 
 void UIGuideForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    const UIBehavior& widgets = Object().Require<UIBehavior>();
     printFingerSkeleton = widgets.FindObject("finger_skeleton");
     adNotReady = widgets.FindObject("ad_not_ready");
 }

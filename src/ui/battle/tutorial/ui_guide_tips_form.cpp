@@ -16,7 +16,7 @@ constexpr float kReferenceAspect = 750.f / 1560;
 
 void UIGuideTipsForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    const UIBehavior& widgets = Object().Require<UIBehavior>();
     dialogue = widgets.FindObject("dialogue");
     dialogueText = widgets.FindRichText("dialogue_text");
     turnSkeleton = widgets.FindObject("turn_skeleton");

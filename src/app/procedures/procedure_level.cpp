@@ -1,0 +1,81 @@
+#include "app/procedures/procedure_level.h"
+
+#include "app/launch/ui_update_resource_form.h"
+#include "app/procedures/procedure_loading_scene.h"
+#include "battle/control/camera_control.h"
+#include "battle/control/ids.h"
+#include "battle/control/level_control.h"
+#include "battle/control/level_manager.h"
+#include "core/events/battle_events.h"
+#include "core/events/guide_events.h"
+#include "core/events/menu_events.h"
+#include "core/sound/sound_extension.h"
+#include "data/player/data_player.h"
+#include "platform/base/log.h"
+
+namespace Orvane {
+namespace {
+
+template <class T>
+T* FindOn(std::string_view objectName) {
+    const SceneObject* object = Scene::Find(objectName);
+    return object ? object->Get<T>() : nullptr;
+}
+
+void RemoveLaunchOverlay() {
+    if (auto* overlay = Scene::FindComponent<UIUpdateResourceForm>()) overlay->Object().Destroy();
+}
+
+}  // namespace
+
+ORVANE_PROCEDURE(ProcedureLevel);
+
+void ProcedureLevel::OnEnter(ProcedureOwner& owner) {
+    changeScene = false;
+    procedureOwner = &owner;
+    auto* levelManager = FindOn<LevelManager>("LevelManager");
+    if (!levelManager) return Log::Error("Can not find LevelPathManager instance in scene");
+    auto* cameraControl = FindOn<CameraControl>("GameCamera");
+    if (!cameraControl) return Log::Error("Can not find CameraControl instance in scene");
+
+    levelControl = LevelControl::Create(*levelManager, *cameraControl);
+    Subscribe();
+    levelControl->OnEnter();
+}
+
+void ProcedureLevel::Subscribe() {
+    EventBus& events = GameEntry::Event();
+    events.Subscribe<ChangeSceneEventArgs>(this, [this](const auto& event) {
+        changeScene = true;
+        procedureOwner->SetData(ProcedureLoadingScene::kNextSceneId, event.SceneId);
+    });
+    events.Subscribe<OpenMainFormSuccessEventArgs>(this, RemoveLaunchOverlay);
+    events.Subscribe<LoadLevelEventArgs>(this, [this](const auto& event) {
+        levelControl->BattlingStartInit(event.LevelType, *event.mapData, event.BattleBaseDataList);
+    });
+    events.Subscribe<UIBattleFormOpenedEventArgs>(
+        this, [this](const auto& event) { levelControl->SetBattlingForm(event.UIInstance); });
+    events.Subscribe<BattleFireHeroSkillEventArgs>(
+        this, [this](const auto& event) { levelControl->UseHeroSkill(event.TroopId); });
+    events.Subscribe<ChangeBattleStateEventArgs>(
+        this, [this](const auto& event) { levelControl->ChangeBattleState(event.TargetState); });
+    events.Subscribe<BattleFireArmsSkillEventArgs>(this, [this] { levelControl->UseArmySkill(kArmySkillId); });
+    events.Subscribe<UIGuideTipsFormOpenedEventArgs>(
+        this, [this](const auto& event) { levelControl->SetGuideTipsForm(event.UIInstance); });
+    events.Subscribe<HideGuidePrintFingerEventArgs>(
+        this, [this](const auto& event) { levelControl->FinishGuide(event.FinishedGuideId); });
+}
+
+void ProcedureLevel::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+    if (changeScene) owner.ChangeState<ProcedureLoadingScene>();
+    if (levelControl) levelControl->Update(elapseSeconds, realElapseSeconds);
+}
+
+void ProcedureLevel::OnLeave(ProcedureOwner&, bool) {
+    GetData<DataPlayer>().SaveData();
+    if (levelControl) levelControl->Quick();
+    SoundExtension::StopMusic(GameEntry::Sound());
+    levelControl = nullptr;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/framework/procedures.h"
+
+namespace Orvane {
+
+class LevelControl;
+
+// The phase in which the game is played, menus and battles alike. It owns the battle's controller, runs it, and passes
+// the forms' requests on to it. Leaving it, as quitting does, saves the player's record.
+class ProcedureLevel final : public ProcedureBase {
+public:
+    void OnEnter(ProcedureOwner& owner) override;
+    void OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
+
+    // Null when the scene has no layout to play on.
+    LevelControl* Control() const { return levelControl.Get(); }
+
+private:
+    void Subscribe();
+
+    ProcedureOwner* procedureOwner = nullptr;
+    bool changeScene = false;
+    Pooled<LevelControl> levelControl;
+};
+
+}  // namespace Orvane

@@ -19,11 +19,6 @@ bool IsShownOrLoading(int serialId) {
     return GameEntry::Entity().HasEntity(serialId) || GameEntry::Entity().IsLoadingEntity(serialId);
 }
 
-PoolSettings SettingsOf(const PoolParamData* row) {
-    if (!row) return {};
-    return {row->InstanceAutoReleaseInterval, row->InstanceCapacity, row->InstanceExpireTime, row->InstancePriority};
-}
-
 }  // namespace
 
 int EntityExtension::GenerateSerialId(EntityModule& /*entities*/) { return ++Service<EntityLoaders>().lastSerialId; }
@@ -33,7 +28,7 @@ void EntityExtension::ShowEntity(EntityModule& entities, int serialId, RowId<Enu
     const EntityRowData* row = GetData<DataEntity>().GetEntityData(entityId.value);
     if (!row) return Log::Error("Can not load entity id '{0}' from data table.", entityId.value);
     const EntityGroupData& group = *row->entityGroupData;
-    entities.AddEntityGroup(group.Name, SettingsOf(group.poolParamData));
+    entities.AddEntityGroup(group.Name, group.Settings());
     entities.ShowEntity(serialId, logicType, row->AssetPath, group.Name, kEntityAssetPriority, userData);
 }
 

@@ -8,6 +8,8 @@
 // members of a group share that group's view.
 namespace Orvane {
 
+struct PoolSettings;
+
 // These have nothing to join, so the row is the view.
 using PoolParamData = DRPoolParam;
 using SoundGroupData = DRSoundGroup;
@@ -39,6 +41,8 @@ struct PooledGroupData {
     int Id;
     std::string Name;
     const PoolParamData* poolParamData;  // null when the row names none, which the cook does not let pass
+
+    PoolSettings Settings() const;
 };
 using EntityGroupData = PooledGroupData;
 using ItemGroupData = PooledGroupData;

@@ -12,6 +12,8 @@
 #include "core/sound/sound_extension.h"
 #include "data/player/data_player.h"
 #include "platform/base/log.h"
+#include "ui/battle/hud/ui_battling_form.h"
+#include "ui/battle/tutorial/ui_guide_tips_form.h"
 
 namespace Orvane {
 namespace {
@@ -29,6 +31,7 @@ void RemoveLaunchOverlay() {
 }  // namespace
 
 ORVANE_PROCEDURE(ProcedureLevel);
+ORVANE_COMPONENT(UIFormBase);
 
 void ProcedureLevel::OnEnter(ProcedureOwner& owner) {
     changeScene = false;

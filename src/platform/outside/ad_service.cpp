@@ -1,6 +1,8 @@
 #include "platform/outside/ad_service.h"
 
+#include "platform/base/service.h"
 #include "platform/engine/assets.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/framework/settings.h"
 #include "platform/outside/ad_views.h"
@@ -76,7 +78,7 @@ void AutoAds::Show(const std::string& placementId, const Extra& extra) {
 }
 
 void AutoAds::Play(const AdEventArgs& ad) {
-    AdClip& clip = *Assets::Load<Template>(kClipAsset).Instantiate().Get<AdClip>();
+    AdClip& clip = Assets::Load<Template>(kClipAsset).Instantiate().Require<AdClip>();
     service_.clip_ = &clip;
     clip.Play(Service<Settings>().GetFloat("Ad.ClipSeconds"));
     clip.onClick.Add(life_, [this, ad] { onClick.Emit(ad); });
@@ -115,7 +117,7 @@ void AdService::GetUserLocation(Owner owner, std::function<void(UserLocation)> a
 }
 
 void AdService::ShowConsentDialog() {
-    AdConsentDialog& dialog = *Assets::Load<Template>(kConsentAsset).Instantiate().Get<AdConsentDialog>();
+    AdConsentDialog& dialog = Assets::Load<Template>(kConsentAsset).Instantiate().Require<AdConsentDialog>();
     dialog.onAnswer.Add(dialog, [](bool allowed) {
         const AdConsent consent = allowed ? AdConsent::Personalised : AdConsent::NotPersonalised;
         Service<Settings>().SetInt(kConsentSetting, static_cast<int>(consent));

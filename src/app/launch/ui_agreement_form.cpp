@@ -56,9 +56,7 @@ void UIAgreementForm::OnPointerClick(const PointerEvent& eventData) {
     if (const std::optional<std::string> link = des->LinkUnder(eventData.position)) OutsidePages::Open(*link);
 }
 
-void UIAgreementForm::OnYesButtonClick() {
-    GameEntry::Setting().SetBool(kAgreementSetting, true);
-}
+void UIAgreementForm::OnYesButtonClick() { GameEntry::Setting().SetBool(kAgreementSetting, true); }
 
 void UIAgreementForm::OnCancelButtonClick() { Engine::Current().Quit(); }
 

@@ -9,8 +9,8 @@
 namespace Orvane {
 namespace {
 
-constexpr float kPuffSpacing = 0.6f;  // in diameters
-constexpr float kSwell = 0.13f, kRockDegrees = 22;
+constexpr float kPuffSpacing = 0.55f;  // in diameters
+constexpr float kSwell = 0.11f, kRockDegrees = 12;
 constexpr float kHazeFade = 1.3f;  // how far behind the border the haze is at its thickest
 constexpr float kFumeSpacing = 3, kFumeSeconds = 3.5f, kFumeRise = 1.1f, kFumeSize = 0.9f;
 
@@ -89,6 +89,7 @@ void PoisonBillows::DrawSide(DrawList& list, const Affine& toScreen, Vector2 out
         middle, Vector2{std::abs(along.x), std::abs(along.y)} * (length * 2) + Vector2{diameter, diameter} * 2);
     if (!toScreen.Bounds(side).Overlaps(list.Clip())) return;
 
+    const float facing = SignedAngle({0, 1}, outward);
     const int last = static_cast<int>(std::ceil(length / step));
     for (const int parity : {0, 1}) {
         for (int i = -last + ((last + parity) & 1); i <= last; i += 2) {
@@ -96,7 +97,7 @@ void PoisonBillows::DrawSide(DrawList& list, const Affine& toScreen, Vector2 out
             const float place = static_cast<float>(i) * step;
             const float left = Clamp01((1 - (std::abs(place) - length) / step) * 2);
             const float swell = random.Range(0.9f, 1.1f) + kSwell * Wave(2.2f, random.Value());
-            const float degrees = kRockDegrees * Wave(3.7f, random.Value());
+            const float degrees = facing + kRockDegrees * Wave(3.7f, random.Value());
             DrawSprite(list, toScreen, middle + along * std::clamp(place, -length, length), diameter * swell * left,
                        degrees);
         }

@@ -1,6 +1,5 @@
 #include "battle/scenery/scatter.h"
 
-#include "battle/scenery/trail.h"
 #include "battle/units/battle_entity.h"
 #include "platform/base/random.h"
 #include "platform/engine/fields.h"
@@ -12,7 +11,6 @@ namespace Orvane {
 namespace {
 
 constexpr float kLeastSpacing = 0.25f;
-constexpr float kTrailMargin = 0.4f;
 
 template <class T>
 const T& Pick(const std::vector<T>& choices, RandomStream& random) {
@@ -42,9 +40,11 @@ void Scatter::Read(Fields& fields) {
     fields.Read("rim", rim);
     fields.Read("clearing", clearing);
     fields.Read("avoid", avoid);
+    fields.Read("margin", margin);
 }
 
 void Scatter::OnStart() {
+    if (sprites.empty() && templates.empty()) return;
     RandomStream random(static_cast<std::uint64_t>(seed));
     const Rect area = Object().EnsureRectangle().LocalRect();
     const auto cellsIn = [&](float length) {
@@ -67,14 +67,23 @@ void Scatter::OnStart() {
         }
     }
     std::stable_sort(pieces_.begin(), pieces_.end(),
-                     [](const Piece& a, const Piece& b) { return a.position.y > b.position.y; });
+                     [](const Piece& a, const Piece& b) { return a.place.origin.y > b.place.origin.y; });
 }
 
 bool Scatter::IsFree(Vector2 point, const Rect& area) const {
-    if (Distance(point, area.Centre()) < clearing || (rim > 0 && Grown(area, -rim).Contains(point))) return false;
+    if (rim > 0 && Grown(area, -rim).Contains(point)) return false;
+    const Vector2 offset = (point - area.Centre()) * 2;
+    if (!clearing.IsZero() && Vector2{offset.x / clearing.x, offset.y / clearing.y}.Length() < 1) return false;
     const Vector2 inWorld = Object().LocalToWorld().Point(point);
     return std::none_of(avoid.begin(), avoid.end(),
-                        [&](const Trail* trail) { return trail->Covers(inWorld, kTrailMargin); });
+                        [&](const Landscape* layer) { return layer->Covers(inWorld, margin); });
+}
+
+bool Scatter::Covers(Vector2 point, float within) const {
+    const Vector2 local = Object().LocalToWorld().Inverse().Point(point);
+    return std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& piece) {
+        return Grown(piece.place.Bounds(piece.sprite->WorldRect()), within).Contains(local);
+    });
 }
 
 void Scatter::Place(Vector2 point, RandomStream& random) {
@@ -83,7 +92,7 @@ void Scatter::Place(Vector2 point, RandomStream& random) {
     const bool mirrored = random.Value() < 0.5f && sortingLayer == SortingLayer::Ground;
     const Vector2 stretch{mirrored ? -size : size, size};
     if (templates.empty() && !standing) {
-        pieces_.push_back({Pick(sprites, random), point, stretch, Pick(colors, random)});
+        pieces_.push_back({Pick(sprites, random), Affine::From(point, 0, stretch), Pick(colors, random)});
         const Vector2 extent = pieces_.back().sprite->WorldRect().Size();
         reach_ = std::max(reach_, std::max(extent.x, extent.y) * size);
         return;
@@ -113,13 +122,12 @@ void Scatter::Draw(DrawList& list, const Affine& toScreen) {
     const Rect near = Grown(seen, reach_);
     const Shading shading = material.ForPictures();
     auto piece = std::partition_point(pieces_.begin(), pieces_.end(),
-                                      [&](const Piece& each) { return each.position.y > near.Max().y; });
-    for (; piece != pieces_.end() && piece->position.y >= near.y; ++piece) {
-        if (!near.Contains(piece->position)) continue;
-        const Affine place{{piece->scale.x, 0}, {0, piece->scale.y}, piece->position};
+                                      [&](const Piece& each) { return each.place.origin.y > near.Max().y; });
+    for (; piece != pieces_.end() && piece->place.origin.y >= near.y; ++piece) {
+        if (!near.Contains(piece->place.origin)) continue;
         const Rect rect = piece->sprite->WorldRect();
-        if (place.Bounds(rect).Overlaps(seen))
-            list.AddQuad(piece->sprite->region, toScreen * place, rect, piece->color, shading);
+        if (piece->place.Bounds(rect).Overlaps(seen))
+            list.AddQuad(piece->sprite->region, toScreen * piece->place, rect, piece->color, shading);
     }
 }
 

@@ -3,18 +3,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/render/renderer.h"
+#include "battle/scenery/landscape.h"
 
 namespace Orvane {
 
 class RandomStream;
 class Template;
-class Trail;
 struct Sprite;
 
 // Strews sprites or templates over its object's rectangle, the same way every time. The fields are described in
 // docs/content/maps.md. Sprites that lie on the ground are no objects: it draws those that are in sight itself.
-class Scatter final : public Renderer {
+class Scatter final : public Landscape {
 public:
     std::vector<const Sprite*> sprites;
     std::vector<const Template*> templates;
@@ -26,9 +25,12 @@ public:
     float spacing = 2, jitter = 0.8f, chance = 1;
     int clump = 1;
     float spread = 0.5f;
-    float rim = 0, clearing = 0;
-    std::vector<Trail*> avoid;
+    float rim = 0;
+    Vector2 clearing;
+    std::vector<Landscape*> avoid;
+    float margin = 0.4f;
 
+    bool Covers(Vector2 point, float within) const override;
     void Read(Fields& fields) override;
     std::optional<Rect> LocalBounds() const override;
     void Draw(DrawList& list, const Affine& toScreen) override;
@@ -36,11 +38,11 @@ public:
 private:
     struct Piece {
         const Sprite* sprite;
-        Vector2 position, scale;
+        Affine place;
         Color32 color;
     };
 
-    // Not at creation: the trails to avoid must have been laid.
+    // Not at creation: the layers to avoid must have been laid.
     void OnStart() override;
     bool IsFree(Vector2 point, const Rect& area) const;
     void Place(Vector2 point, RandomStream& random);

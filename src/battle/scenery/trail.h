@@ -2,23 +2,21 @@
 
 #include <vector>
 
-#include "platform/engine/render/renderer.h"
+#include "battle/scenery/landscape.h"
 
 namespace Orvane {
 
 struct Sprite;
 
 // A road, stream or crack: a sprite repeated from left to right along a smooth curve through some points.
-class Trail final : public Renderer {
+class Trail final : public Landscape {
 public:
     const Sprite* sprite = nullptr;
     Color color;
     std::vector<Vector2> points;
     float width = 1;
 
-    // Whether a point of the world lies on it, or within `margin` of it.
-    bool Covers(Vector2 point, float margin) const;
-
+    bool Covers(Vector2 point, float margin) const override;
     void Read(Fields& fields) override;
     std::optional<Rect> LocalBounds() const override { return std::nullopt; }
     void Draw(DrawList& list, const Affine& toScreen) override;

@@ -155,11 +155,17 @@ void MarkerTool::Draw(DrawList& list, const Affine& toScreen) {
     if (!Gizmos::AreShown()) return;
     const TextureRegion& white = Sprite::White().region;
     const auto vertex = [&](Vector2 offset) {
-        return Vertex{toScreen.origin + Camera::Main()->WorldToScreen().Direction(offset), white.At({0.5f, 0.5f}), color,
-                      {}, static_cast<float>(white.page)};
+        return Vertex{toScreen.origin + Camera::Main()->WorldToScreen().Direction(offset),
+                      white.At({0.5f, 0.5f}),
+                      color,
+                      {},
+                      static_cast<float>(white.page)};
     };
-    const auto rim = [&](int side) { return vertex(Rotated({radius, 0}, 360.f * static_cast<float>(side) / kDiscSides)); };
-    for (int side = 0; side < kDiscSides; ++side) list.AddTriangle(*white.texture, vertex({}), rim(side), rim(side + 1));
+    const auto rim = [&](int side) {
+        return vertex(Rotated({radius, 0}, 360.f * static_cast<float>(side) / kDiscSides));
+    };
+    for (int side = 0; side < kDiscSides; ++side)
+        list.AddTriangle(*white.texture, vertex({}), rim(side), rim(side + 1));
 }
 
 void Gizmos::Show(bool shown) { Service<Gizmos>().shown_ = shown; }

@@ -23,7 +23,15 @@ Rect Grown(const Rect& rect, float margin) {
 
 }  // namespace
 
+ORVANE_COMPONENT(Clearing);
 ORVANE_COMPONENT(Scatter);
+
+void Clearing::Read(Fields& fields) { fields.Require("size", size); }
+
+bool Clearing::Contains(Vector2 point) const {
+    const Vector2 offset = (point - Object().Position()) * 2;
+    return Vector2{offset.x / size.x, offset.y / size.y}.Length() < 1;
+}
 
 void Scatter::Read(Fields& fields) {
     Renderer::Read(fields);
@@ -38,13 +46,14 @@ void Scatter::Read(Fields& fields) {
     fields.Read("clump", clump);
     fields.Read("spread", spread);
     fields.Read("rim", rim);
-    fields.Read("clearing", clearing);
+    fields.Read("avoidClearings", avoidClearings);
     fields.Read("avoid", avoid);
     fields.Read("margin", margin);
 }
 
 void Scatter::OnStart() {
     if (sprites.empty() && templates.empty()) return;
+    const std::vector<const Clearing*> clearings = FindClearings();
     RandomStream random(static_cast<std::uint64_t>(seed));
     const Rect area = Object().EnsureRectangle().LocalRect();
     const auto cellsIn = [&](float length) {
@@ -62,7 +71,7 @@ void Scatter::OnStart() {
             for (int i = 0; i < count; ++i) {
                 const float degrees = turn + 360.f * static_cast<float>(i) / static_cast<float>(count);
                 const Vector2 point = count > 1 ? centre + Rotated({spread, 0}, degrees) : centre;
-                if (IsFree(point, area)) Place(point, random);
+                if (IsFree(point, area, clearings)) Place(point, random);
             }
         }
     }
@@ -70,11 +79,20 @@ void Scatter::OnStart() {
                      [](const Piece& a, const Piece& b) { return a.place.origin.y > b.place.origin.y; });
 }
 
-bool Scatter::IsFree(Vector2 point, const Rect& area) const {
+std::vector<const Clearing*> Scatter::FindClearings() const {
+    std::vector<const Clearing*> clearings;
+    if (!avoidClearings || !Object().Parent()) return clearings;
+    Object().Parent()->Walk([&](const SceneObject& object) {
+        if (const Clearing* clearing = object.Get<Clearing>()) clearings.push_back(clearing);
+    });
+    return clearings;
+}
+
+bool Scatter::IsFree(Vector2 point, const Rect& area, const std::vector<const Clearing*>& clearings) const {
     if (rim > 0 && Grown(area, -rim).Contains(point)) return false;
-    const Vector2 offset = (point - area.Centre()) * 2;
-    if (!clearing.IsZero() && Vector2{offset.x / clearing.x, offset.y / clearing.y}.Length() < 1) return false;
     const Vector2 inWorld = Object().LocalToWorld().Point(point);
+    for (const Clearing* clearing : clearings)
+        if (clearing->Contains(inWorld)) return false;
     return std::none_of(avoid.begin(), avoid.end(),
                         [&](const Landscape* layer) { return layer->Covers(inWorld, margin); });
 }

@@ -11,6 +11,15 @@ class RandomStream;
 class Template;
 struct Sprite;
 
+// An ellipse around its object that a Scatter can keep off.
+class Clearing final : public Component {
+public:
+    Vector2 size{1, 1};
+
+    bool Contains(Vector2 point) const;
+    void Read(Fields& fields) override;
+};
+
 // Strews sprites or templates over its object's rectangle, the same way every time. The fields are described in
 // docs/content/maps.md. Sprites that lie on the ground are no objects: it draws those that are in sight itself.
 class Scatter final : public Landscape {
@@ -26,7 +35,7 @@ public:
     int clump = 1;
     float spread = 0.5f;
     float rim = 0;
-    Vector2 clearing;
+    bool avoidClearings = false;
     std::vector<Landscape*> avoid;
     float margin = 0.4f;
 
@@ -42,9 +51,10 @@ private:
         Color32 color;
     };
 
-    // Not at creation: the layers to avoid must have been laid.
+    // Not at creation: the layers to avoid must have been laid, and the start markers put down.
     void OnStart() override;
-    bool IsFree(Vector2 point, const Rect& area) const;
+    std::vector<const Clearing*> FindClearings() const;
+    bool IsFree(Vector2 point, const Rect& area, const std::vector<const Clearing*>& clearings) const;
     void Place(Vector2 point, RandomStream& random);
 
     std::vector<Piece> pieces_;  // from the top of the map down

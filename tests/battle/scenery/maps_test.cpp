@@ -1,0 +1,86 @@
+#include "battle/scenery/scatter.h"
+#include "platform/base/random.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace Orvane::Test {
+namespace {
+
+class Maps : public EngineTest {
+protected:
+    static SceneObject& MakeMap(const std::string& name) { return Make("use: Res/Prefab/BattleBg/" + name); }
+
+    static std::vector<Vector2> PlacesOfProps(const SceneObject& map) {
+        std::vector<Vector2> places;
+        for (const auto& prop : map.Require("props").Children()) places.push_back(prop->Position());
+        return places;
+    }
+
+    Camera& camera = Make("Camera: {orthographicSize: 40}").Require<Camera>();
+};
+
+TEST_F(Maps, PoisonStartsOnTheEdgeOfEach) {
+    const std::pair<const char*, Vector2> maps[] = {
+        {"bg_1", {40, 40}}, {"bg_2", {44, 44}}, {"bg_3", {50, 50}}, {"bg_4", {54, 54}}, {"bg_guide", {24, 36}}};
+    for (const auto& [name, size] : maps) {
+        SceneObject& map = MakeMap(name);
+        RunFrames(2);
+        const Vector2 half = size / 2;
+        EXPECT_EQ(map.Require("clouds/up_clouds").Rectangle()->WorldBounds(), (Rect{-half.x, half.y, size.x, half.y}));
+        EXPECT_EQ(map.Require("clouds/right_clouds").Rectangle()->WorldBounds(),
+                  (Rect{half.x, -half.y, half.x, size.y}));
+        EXPECT_EQ(map.Require("clouds/down_clouds").Position(), Vector2(0, size.y * -0.75f));
+        EXPECT_EQ(map.Require("clouds/left_clouds").Position(), Vector2(size.x * -0.75f, 0));
+        map.DestroyNow();
+    }
+    EXPECT_EQ(camera.background, kBlack);
+}
+
+TEST_F(Maps, HazeCoversSidesAndCornersOnceAndFollowsTheClouds) {
+    SceneObject& poison = Make(R"(
+        children:
+          - {name: up, size: [10, 10], position: [0, 35]}
+          - {name: right, size: [10, 10], position: [35, 0]}
+          - PoisonHaze: {sprite: BattleBg/poison_skull, color: "#ff000080", up: up, right: right})");
+    poison.Require("up").SetPosition({0, 13});
+    poison.Require("right").SetPosition({9, 0});
+
+    const Screenshot shot = Capture();
+    const Color once = Color::FromBytes(128, 0, 0);
+    for (const Vector2 point : {Vector2{0, 0}, {3.8f, 7.8f}, {-3.8f, -7.8f}})
+        EXPECT_TRUE(Shows(shot, camera.WorldToScreenPoint(point), kBlack));
+    for (const Vector2 point : {Vector2{0, 10}, {-6, 0}, {6, 10}, {-19, -39}, {19, 39}})
+        EXPECT_TRUE(Shows(shot, camera.WorldToScreenPoint(point), once));
+}
+
+TEST_F(Maps, SceneryIsTheSameEveryTimeAndLeavesTheGamesRandomNumbersAlone) {
+    Random::Seed(5);
+    const float expected = Random::Value();
+    Random::Seed(5);
+    const SceneObject &first = MakeMap("bg_1"), &second = MakeMap("bg_1");
+    RunFrames(2);
+    EXPECT_EQ(Random::Value(), expected);
+    EXPECT_GT(PlacesOfProps(first).size(), 20u);
+    EXPECT_EQ(PlacesOfProps(first), PlacesOfProps(second));
+}
+
+TEST_F(Maps, PropsSortAmongUnitsAndKeepOffRoadsLairAndStartMarkers) {
+    SceneObject& map = MakeMap("bg_1");
+    const std::vector<Vector2> starts{{10, 10}, {-10, 10}, {10, -10}, {-10, -10}};
+    for (const Vector2 start : starts) Make("use: Res/Prefab/BattleBg/born_bottom", &map).SetPosition(start);
+    RunFrames(1);
+
+    for (const auto& prop : map.Require("props").Children()) {
+        const Vector2 place = prop->Position();
+        EXPECT_NEAR(prop->Require<SpriteRenderer>().sortingOrder, place.y * -1000, 1);
+        EXPECT_FALSE(map.Require<Landscape>("north_south").Covers(place, 0));
+        EXPECT_GT(place.Length(), 4);
+        for (const Vector2 start : starts) EXPECT_GT(Distance(place, start), 2);
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Test

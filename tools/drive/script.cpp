@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/object_path.h"
 #include "drive/showroom.h"
@@ -141,6 +142,7 @@ constexpr StepKind kSteps[] = {
     {"tree", Tree},
     {"shot", [](Step& step) { step.driver.Capture().SavePng(std::string(step.Rest())); }},
     {"monkey", [](Step& step) { step.driver.Monkey(step.Seconds()); }},
+    {"autoplay", [](Step& step) { Autoplay(step.driver, step.Seconds()); }},
     {"restart", [](Step& step) { step.driver.Restart(); }},
     {"advance", [](Step& step) { Clock::Advance(step.Number<double>()); }},
     {"show", Show},

@@ -169,6 +169,7 @@ public:
     OrderedMap<int, EntityFreeUnit*> dicFreeUnits;
 
     int CurrentGuideCircleId = 0;
+    long hitCount = 0;  // for the benchmark
 
 private:
     static constexpr int kFirstSoldiersPerHero = 2;

@@ -23,6 +23,7 @@ bool CountDown(bool& state, float& secondsLeft, float seconds) {
 
 void EntityUnitLogicBase::ReceiveDamage(const DamageContext& hit) {
     if (!Available() || health.f <= 0) return;
+    ++levelControl->hitCount;
     DamageContext context = hit;
     context.SetTargetInfo(Stats(), health);
     BIorF damage = context.CalculateDamage();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/math.h"
+
+namespace Orvane {
+class LevelControl;
+}
+
+namespace Orvane::Drive {
+
+struct Plan {
+    Vector2 direction;   // none: stand and fight
+    bool hurry = false;  // worth the army skill
+};
+
+// What a sensible player would do now: keep out of the poison and away from the stronger, fight the weaker, and
+// otherwise recruit.
+Plan Decide(const LevelControl& level);
+
+}  // namespace Orvane::Drive

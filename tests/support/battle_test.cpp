@@ -16,7 +16,9 @@ BattleTest::BattleTest() {
     driver.Until("UIMainForm");
     driver.Wait(0.1f);
     level = Drive::FindLevel();
-    Scene::FindComponent<Canvas>()->Object().SetActive(false);
+    Scene::Root().Walk([](SceneObject& object) {
+        if (object.Get<Canvas>()) object.SetActive(false);
+    });
 
     map = *GetData<DataMap>().GetMapData(1);
     map->NenutsDefault.clear();
@@ -50,8 +52,8 @@ void BattleTest::Stage(const std::vector<Army>& armies) {
         side.StopInput();
         for (const auto& [campId, camp] : side.Camps)
             for (int i = camp->UnitCount; i < army.soldiers; ++i)
-                level->CreateSoldier(sideId, campId, camp->Hero()->Position(), camp->CampHeroDataId, camp->CampTroopDataId,
-                                     camp->HeroInfo(), camp->CampNumber);
+                level->CreateSoldier(sideId, campId, camp->Hero()->Position(), camp->CampHeroDataId,
+                                     camp->CampTroopDataId, camp->HeroInfo(), camp->CampNumber);
     }
     driver.Wait(0.1f);
     sideId = 0;

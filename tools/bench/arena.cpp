@@ -63,11 +63,13 @@ void Arena::StartBattle() {
 
     Participants armies;
     for (int number = 1; number <= kArmies; ++number)
-        armies.push_back(std::make_shared<BattleBaseData>(BattleType::Public, number * kSideIdStep, Format("Army {0}", number), nullptr,
-                                                          nullptr, BattleBaseData::PlayerColorDic().At(number), map_->Id, number == 1));
+        armies.push_back(std::make_shared<BattleBaseData>(
+            BattleType::Public, number * kSideIdStep, Format("Army {0}", number), nullptr, nullptr,
+            BattleBaseData::PlayerColorDic().At(number), map_->Id, number == 1));
     UIExtension::GetUIForm(GameEntry::UI(), EnumUIForm::UIBattlePrepareForm)->Close();
     GameEntry::Event().Fire<LoadLevelEventArgs>(BattleType::Public, armies, &*map_);
-    UIExtension::OpenUIForm(GameEntry::UI(), EnumUIForm::UIBattlingForm, UIBattlingParam::Create(BattleType::Public, armies, &*map_));
+    UIExtension::OpenUIForm(GameEntry::UI(), EnumUIForm::UIBattlingForm,
+                            UIBattlingParam::Create(BattleType::Public, armies, &*map_));
     driver_.Until("UIBattlingForm");
     driver_.Wait(0.5f);
 }
@@ -79,12 +81,14 @@ void Arena::Muster() {
         for (const auto& [campId, camp] : side->Camps) {
             const int share = soldiers / camps + (campIndex++ < soldiers % camps);
             for (int i = camp->UnitCount; i < share; ++i)
-                level_->CreateSoldier(sideId, campId, camp->Hero()->Position(), camp->CampHeroDataId, camp->CampTroopDataId, camp->HeroInfo(), camp->CampNumber);
+                level_->CreateSoldier(sideId, campId, camp->Hero()->Position(), camp->CampHeroDataId,
+                                      camp->CampTroopDataId, camp->HeroInfo(), camp->CampNumber);
         }
     driver_.Wait(0.1f);
 
     for (const auto& [sideId, side] : level_->dicSides)
-        if (EntityUnitLogicBase* hero = side->MainHero()) hero->MoveTo(PlaceOf(sideId / kSideIdStep - 1, side->GetSideRadius()));
+        if (EntityUnitLogicBase* hero = side->MainHero())
+            hero->MoveTo(PlaceOf(sideId / kSideIdStep - 1, side->GetSideRadius()));
     for (const auto& [id, unit] : level_->allUnits) unit->MoveTo(unit->GetPreparePos());
 }
 
@@ -101,7 +105,8 @@ void Arena::Sustain() {
                 level_->RecoverSoldier(sideId, campId, camp->CampHeroDataId, camp->CampTroopDataId, camp->HeroInfo());
         }
     // The robots' heroes fire their skills themselves.
-    if (frame_ % kFramesBetweenSkills == 0) level_->UseHeroSkill(CampIdOf(kPlayerSideId, frame_ / kFramesBetweenSkills % kHeroes + 1));
+    if (frame_ % kFramesBetweenSkills == 0)
+        level_->UseHeroSkill(CampIdOf(kPlayerSideId, frame_ / kFramesBetweenSkills % kHeroes + 1));
 }
 
 int Arena::UnitsAlive() const { return level_->allUnits.Size(); }

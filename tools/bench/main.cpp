@@ -40,11 +40,12 @@ void Measure(Options options, int units, int frames) {
         unitsAlive += arena.UnitsAlive();
     }
     std::sort(milliseconds.begin(), milliseconds.end());
-    std::printf("{\"units\": %.0f, \"hits_per_second\": %.0f, \"frame_ms_median\": %.3f, \"frame_ms_p99\": %.3f, "
-                "\"draw_calls\": %d, \"allocations_per_frame\": %.2f}\n",
-                unitsAlive / frames, static_cast<double>(arena.HitsSoFar() - hitsBefore) / frames / Drive::Driver::kFrame,
-                milliseconds[frames / 2], milliseconds[frames * 99 / 100], drawCalls,
-                static_cast<double>(allocations - allocationsBefore) / frames);
+    std::printf(
+        "{\"units\": %.0f, \"hits_per_second\": %.0f, \"frame_ms_median\": %.3f, \"frame_ms_p99\": %.3f, "
+        "\"draw_calls\": %d, \"allocations_per_frame\": %.2f}\n",
+        unitsAlive / frames, static_cast<double>(arena.HitsSoFar() - hitsBefore) / frames / Drive::Driver::kFrame,
+        milliseconds[frames / 2], milliseconds[frames * 99 / 100], drawCalls,
+        static_cast<double>(allocations - allocationsBefore) / frames);
 }
 
 }  // namespace

@@ -47,12 +47,17 @@ float StrengthOf(const EntityUnitLogicBase& monster) {
 class Tactician {
 public:
     Tactician(const LevelControl& level, const Side& army)
-        : level_(level), army_(army), centre_(*army.GetSideCenter()), radius_(army.GetSideRadius()), strength_(StrengthOf(army)) {}
+        : level_(level),
+          army_(army),
+          centre_(*army.GetSideCenter()),
+          radius_(army.GetSideRadius()),
+          strength_(StrengthOf(army)) {}
 
     Plan Decide() {
         if (const Vector2 inward = AwayFromPoison(centre_, 0); !inward.IsZero()) return {inward};
         const Vector2 away = AwayFromTheStronger();
-        if (!away.IsZero() && HasRoomToRun()) return {away + AwayFromPoison(centre_ + away * kAlarmGap, 0) * 0.9f, true};
+        if (!away.IsZero() && HasRoomToRun())
+            return {away + AwayFromPoison(centre_ + away * kAlarmGap, 0) * 0.9f, true};
         if (!away.IsZero() || WantsItsFight()) return {};
         WeighPiles();
         WeighPrey();
@@ -68,12 +73,15 @@ private:
     Vector2 AwayFromPoison(Vector2 point, float slack) const {
         const Vector2 room = Room();
         const auto back = [slack](float at, float limit) {
-            return std::abs(at) > std::max(limit - kRoomToBorder, kRoomToBorder) + slack ? -std::copysign(1.f, at) : 0.f;
+            return std::abs(at) > std::max(limit - kRoomToBorder, kRoomToBorder) + slack ? -std::copysign(1.f, at)
+                                                                                         : 0.f;
         };
         return Vector2{back(point.x, room.x), back(point.y, room.y)}.Normalized();
     }
 
-    float GapTo(const Side& other) const { return Distance(centre_, *other.GetSideCenter()) - radius_ - other.GetSideRadius(); }
+    float GapTo(const Side& other) const {
+        return Distance(centre_, *other.GetSideCenter()) - radius_ - other.GetSideRadius();
+    }
     bool IsRival(const Side& other) const { return &other != &army_ && other.MainHero(); }
 
     Vector2 AwayFromTheStronger() const {
@@ -86,7 +94,8 @@ private:
 
     bool WantsItsFight() const {
         const SideTarget target = level_.dicSideTarget.ValueOr(army_.SideId);
-        const EntityMonsterLogicBase* monster = target.type == SideType::Monster ? level_.dicMonsters.ValueOr(target.id) : nullptr;
+        const EntityMonsterLogicBase* monster =
+            target.type == SideType::Monster ? level_.dicMonsters.ValueOr(target.id) : nullptr;
         return monster ? strength_ > kOddsAgainstMonster * StrengthOf(*monster) : target.type == SideType::NormalSide;
     }
 
@@ -100,7 +109,8 @@ private:
     }
 
     void WeighPiles() {
-        for (const auto& [id, pile] : level_.dicFreeUnits) Weigh(pile->Position(), static_cast<float>(pile->Data().UnitNum), false);
+        for (const auto& [id, pile] : level_.dicFreeUnits)
+            Weigh(pile->Position(), static_cast<float>(pile->Data().UnitNum), false);
     }
 
     void WeighPrey() {

@@ -161,7 +161,8 @@ TEST_F(LevelControlTest, AReleaseDuringAPanEndsTheDrag) {
     Input::QueuePress({300, 800});
     driver.Frame();
     ASSERT_TRUE(camera.isCatch);
-    camera.DoGuideCameraMove({0, 5}, 0.2f, [] {}, [] {});
+    camera.DoGuideCameraMove(
+        {0, 5}, 0.2f, [] {}, [] {});
     Input::QueueRelease({300, 900});
     driver.Wait(1.5f);
     EXPECT_FALSE(camera.isCatch);

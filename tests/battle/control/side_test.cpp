@@ -57,8 +57,9 @@ TEST_F(SideTest, TheNextHeroLeadsAndALeaderlessCampLastsAsLongAsItsSoldiers) {
     EXPECT_EQ(side.Camps.Size(), 2);
 
     // The fifth hero has no class of its own, and keeps its place all the same.
-    Play("drag 100 100 1\nwait 1");
-    EXPECT_LT(Distance(Hero(kPlayerSideId, 5).Position(), *side.GetSideCenter() + level->CalculateHeroFormation(1, 2)), 0.01f);
+    Play("drag 100 100 2\nwait 1");
+    EXPECT_LT(Distance(Hero(kPlayerSideId, 5).Position(), *side.GetSideCenter() + level->CalculateHeroFormation(1, 2)),
+              0.01f);
     EXPECT_LT(Distance(Camera::Main()->View().Centre(), side.MainHero()->Position()), 0.01f);
 }
 

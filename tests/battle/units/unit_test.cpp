@@ -13,8 +13,8 @@ protected:
     static constexpr int kArcher = 3;
 
     void Shoot(int targetId, Vector2 from, float blastRadius = 0) {
-        level->CreateBallisticEntity(kPlayerSideId, targetId, static_cast<int>(EnumEntity::ballistic_hero_3), Blow(10, kPlayerSideId),
-                                     {}, 10, blastRadius > 0, blastRadius, from);
+        level->CreateBallisticEntity(kPlayerSideId, targetId, static_cast<int>(EnumEntity::ballistic_hero_3),
+                                     Blow(10, kPlayerSideId), {}, 10, blastRadius > 0, blastRadius, from);
     }
     static float Lost(const EntityUnitLogicBase& unit) { return (unit.maxHealth - unit.GetCurrentHealth()).f; }
 };
@@ -130,7 +130,8 @@ TEST_F(UnitTest, AFallenHerosMarkerSettlesNearTheMainHeroAndGoesWithItsCamp) {
 
 TEST_F(UnitTest, AnEntityWithTheWrongPayloadSaysSoAndDoesNothing) {
     Stage({{{0, 0}}, {{15, -15}}});
-    level->CreateSkillEntity(EnumEntity::BaseUnit, LogicType::Of<EntityUnitLogicBase>(), EntityDataEffect::Create(*level, {}));
+    level->CreateSkillEntity(EnumEntity::BaseUnit, LogicType::Of<EntityUnitLogicBase>(),
+                             EntityDataEffect::Create(*level, {}));
     driver.Wait(0.2f);
     EXPECT_EQ(log.TakeErrors("entity data invaild."), 1);
 }

@@ -68,6 +68,9 @@ public:
 protected:
     explicit BattleEntity(std::string_view kind) : kind_(kind) {}
 
+    // False once it is hidden, and when it was shown with another payload.
+    bool IsRunning() const { return Available() && data_; }
+
     // It has been shown with its payload. It is not paused, and its clocks are set when this returns.
     virtual void Begin() {}
     // Each frame unless it is paused, with the seconds of battle time.

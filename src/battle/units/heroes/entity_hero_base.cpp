@@ -1,7 +1,8 @@
 #include "battle/units/heroes/entity_hero_base.h"
 
 #include "battle/control/level_control.h"
-#include "data/tables/hero_views.h"
+#include "data/managers/data_skill.h"
+#include "platform/skeleton/skeleton_renderer.h"
 
 namespace Orvane {
 
@@ -30,6 +31,34 @@ void EntityHeroBase::RegisterSkill(const SkillData& skill, void (EntityUnitLogic
 Vector2 EntityHeroBase::GetPreparePos() {
     if (!HasArrived()) return Position();
     return *side_->GetSideCenter() + levelControl->CalculateHeroFormation(camp_->CampNumber, side_->Camps.Size());
+}
+
+const SkillData& EntityHeroBase::SkillRow(int skillId) { return GetData<DataSkill>().GetAllSkillData().At(skillId); }
+
+float EntityHeroBase::DamageRateOf(const SkillData& skill) { return skill.EffectMainValue.at(0) / 100; }
+
+DamageContext EntityHeroBase::SkillDamage(float rate) const {
+    DamageContext hit;
+    hit.SetSourceInfo(Stats(), rate, SideId());
+    hit.AddTag(DamageTag::BySkill);
+    return hit;
+}
+
+Vector3 EntityHeroBase::AimRotation() {
+    UpdateTargetEntity();
+    const EntityUnitLogicBase* target = TryGetTargetEntity();
+    if (!target) return unitSkeleton->Object().LocalRotation();
+    return {0, 0, SignedAngle({1, 0}, target->Position() - Position())};
+}
+
+const SkillTargets& EntityHeroBase::EnemiesInside(const SkillRectangle& rectangle) {
+    targets_.FindEnemiesInside(*levelControl, SideId(), rectangle);
+    return targets_;
+}
+
+const SkillTargets& EntityHeroBase::EnemiesInRange(float range) {
+    targets_.FindEnemiesInRange(*levelControl, SideId(), Position(), range);
+    return targets_;
 }
 
 }  // namespace Orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/heroes/skill_targets.h"
 #include "battle/units/unit/entity_unit_logic_base.h"
 
 namespace Orvane {
@@ -14,8 +15,23 @@ public:
 protected:
     void Begin() override;
 
+    // These throw when the table lacks the row or the value.
+    static const SkillData& SkillRow(int skillId);
+    // Of the skill's first level, whatever the hero's.
+    static float DamageRateOf(const SkillData& skill);
+
+    DamageContext SkillDamage(float rate) const;
+    // Towards the nearest target, which it chooses anew; without one, the way it faces.
+    Vector3 AimRotation();
+    // The lists last until the next of these calls.
+    const SkillTargets& EnemiesInside(const SkillRectangle& rectangle);
+    const SkillTargets& EnemiesInRange(float range);
+    void PlaySoundHere(EnumSound sound) const { PlaySoundAt(sound, Position()); }
+
 private:
     void RegisterSkill(const SkillData& skill, void (EntityUnitLogicBase::*action)());
+
+    SkillTargets targets_;
 };
 
 }  // namespace Orvane

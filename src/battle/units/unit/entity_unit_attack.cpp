@@ -19,6 +19,11 @@ void EntityUnitLogicBase::PlayStrike() {
 
 void EntityUnitLogicBase::OnUnitEvent(const TrackEntry& track, const SkeletonEvent& event) {
     if (track.Name() != "attack" || event.name != "attack") return;
+    AttackOnBeat();
+    PlaySoundAt(Stats().FireSoundId, Data().Position.XY());
+}
+
+void EntityUnitLogicBase::AttackOnBeat() {
     ++atkEventCount;
     AddAttackCount();
     if (!Available()) return;
@@ -26,7 +31,6 @@ void EntityUnitLogicBase::OnUnitEvent(const TrackEntry& track, const SkeletonEve
         CreateBallisticEntity(atkEventCount);
     else
         StrikeTargetEntity();
-    PlaySoundAt(Stats().FireSoundId, Data().Position.XY());
 }
 
 DamageContext EntityUnitLogicBase::NormalHit() const {

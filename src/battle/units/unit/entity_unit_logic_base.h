@@ -139,6 +139,8 @@ protected:
     virtual void OnUnitAnimationComplete(const TrackEntry& /*track*/) {}
     virtual void UnitDie(int killerSide);
 
+    // The beat of an ordinary attack, without its sound.
+    void AttackOnBeat();
     void AddAttackCount();
     void StrikeTargetEntity();
     void CreateBallisticEntity(int atkCountNum);

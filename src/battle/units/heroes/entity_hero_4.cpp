@@ -2,8 +2,8 @@
 
 #include "core/sound/sound_extension.h"
 #include "data/tables/hero_views.h"
-#include "platform/base/clock.h"
 #include "platform/base/random.h"
+#include "platform/engine/engine.h"
 
 namespace Orvane {
 namespace {

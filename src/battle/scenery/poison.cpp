@@ -9,7 +9,7 @@
 namespace Orvane {
 namespace {
 
-constexpr float kPuffSpacing = 0.55f;  // in diameters
+constexpr float kPuffSpacing = 0.6f;  // in diameters
 constexpr float kSwell = 0.11f, kRockDegrees = 12;
 constexpr float kHazeFade = 1.3f;  // how far behind the border the haze is at its thickest
 constexpr float kFumeSpacing = 3, kFumeSeconds = 3.5f, kFumeRise = 1.1f, kFumeSize = 0.9f;
@@ -70,11 +70,10 @@ void PoisonRenderer::DrawSprite(DrawList& list, const Affine& toScreen, Vector2 
 void PoisonBillows::Read(Fields& fields) {
     PoisonRenderer::Read(fields);
     fields.Read("diameter", diameter);
-    fields.Read("depth", depth);
 }
 
 void PoisonBillows::Draw(DrawList& list, const Affine& toScreen) {
-    const Vector2 half = Border() + Vector2{1, 1} * (depth + diameter / 2 * (1 - kSwell));
+    const Vector2 half = Border() + Vector2{1, 1} * (diameter / 2 * (1 - kSwell));
     for (const Vector2 outward : {Vector2{0, 1}, Vector2{-1, 0}, Vector2{1, 0}, Vector2{0, -1}})
         DrawSide(list, toScreen, outward, half);
 }

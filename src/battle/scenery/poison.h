@@ -26,10 +26,10 @@ private:
     RectTransform *upClouds_ = nullptr, *rightClouds_ = nullptr;
 };
 
-// A row of rolling puffs, whose fronts are `depth` behind the border.
+// A row of rolling puffs, whose fronts are on the border.
 class PoisonBillows final : public PoisonRenderer {
 public:
-    float diameter = 1, depth = 0;
+    float diameter = 1;
 
     void Read(Fields& fields) override;
     void Draw(DrawList& list, const Affine& toScreen) override;

@@ -110,6 +110,8 @@ public:
     Vector2 cellSize{100, 100};
     // 0 for as many as fit.
     int columns = 0;
+    // Shares the items out between the rows that they need, and centres each row.
+    bool even = false;
 
     void Read(Fields& fields) override;
 

@@ -114,6 +114,7 @@ void GridLayout::Read(Fields& fields) {
     LayoutGroup::Read(fields);
     fields.Require("cellSize", cellSize);
     fields.Read("columns", columns);
+    fields.Read("even", even);
 }
 
 int GridLayout::ColumnCount() const {
@@ -130,9 +131,12 @@ Vector2 GridLayout::Measure(const Items& items) const {
 }
 
 void GridLayout::Place(const Items& items, const Rect& block) const {
-    const int across = ColumnCount();
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const Vector2 offset = (cellSize + spacing) * Vector2(i % across, i / across);
+    const int count = static_cast<int>(items.size()), room = ColumnCount(), rows = (count + room - 1) / room;
+    const int across = even && rows > 0 ? (count + rows - 1) / rows : room;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / across, inRow = std::min(across, count - row * across);
+        const float indent = even ? (room - inRow) / 2.f : 0;
+        const Vector2 offset = (cellSize + spacing) * Vector2(indent + i % across, row);
         items[i]->SetSize(cellSize);
         Put(*items[i], {block.x + offset.x, block.Max().y - offset.y - cellSize.y, cellSize.x, cellSize.y});
     }

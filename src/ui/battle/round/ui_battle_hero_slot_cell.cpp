@@ -1,0 +1,133 @@
+#include "ui/battle/round/ui_battle_hero_slot_cell.h"
+
+#include "core/assets/asset_caches.h"
+#include "core/events/menu_events.h"
+#include "core/game_entry.h"
+#include "core/ui/form_params.h"
+#include "core/ui/ui_extension.h"
+#include "core/ui/ui_utility.h"
+#include "data/managers/data_division.h"
+#include "data/managers/data_hero.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/skeleton_graphic.h"
+#include "ui/battle/round/division_panel.h"
+#include "ui/common/card_progress.h"
+#include "ui/common/feedback.h"
+
+namespace Orvane {
+
+ORVANE_COMPONENT(UIBattleHeroSlotCell);
+
+namespace {
+UserData& Record() { return GetData<DataPlayer>().userData; }
+}
+
+void UIBattleHeroSlotCell::ConfigureCell(int slotId) {
+    battleHeroSlotId = slotId;
+    RefreshUI();
+    for (const char* name : {"heroDetailInfoBtn", "heroUpgradeBtn"})
+        OnTap(*Widgets().FindButton(name), listeners_, [this] { OnHeroDetailBtnClick(); });
+    OnTap(*Widgets().FindButton("switchOrEquipBtn"), listeners_,
+          [] { GameEntry::Event().Fire<JumpToHeroFormEventArgs>(); });
+    OnTap(*Widgets().FindButton("slotBtn"), listeners_, [this] { Show("slotOpBg"); });
+    Subscribe(&UIBattleHeroSlotCell::OnRefreshHeroSlotCell);
+}
+
+void UIBattleHeroSlotCell::OnDisable() {
+    UICell::OnDisable();
+    listeners_.RenewRefs();
+}
+
+void UIBattleHeroSlotCell::Show(std::string_view widget, bool shown) { Widgets().FindObject(widget)->SetActive(shown); }
+
+void UIBattleHeroSlotCell::RefreshUI(std::optional<HeroSlotState> state) {
+    for (const char* name : {"heroContent", "selectHeroContent", "redPoint", "lockContent", "armsIcon",
+                             "heroDetailInfoBtn", "switchOrEquipBtn", "heroUpgradeBtn", "mainHeroIcon", "slotOpBg"})
+        Show(name, false);
+    heroSlotState = state.value_or(Record().currentHeroSlotInfos.at(battleHeroSlotId).heroSlotState);
+    if (heroSlotState == HeroSlotState::Equipped)
+        ShowEquipped();
+    else if (heroSlotState == HeroSlotState::Lock)
+        ShowLocked();
+    else if (Record().isPlayUnlockSkeleton2.at(battleHeroSlotId))
+        PlayUnlock();
+    else
+        ShowFree();
+}
+
+void UIBattleHeroSlotCell::OfferHeroScreen(std::string_view caption) {
+    Show("switchOrEquipBtn");
+    Widgets().FindRichText("switchOrEquipText")->SetText(caption);
+}
+
+void UIBattleHeroSlotCell::ShowEquipped() {
+    Show("heroContent");
+    Show("armsIcon");
+    OfferHeroScreen("SWITCH");
+    heroData = GetData<DataHero>().GetHeroData(Record().currentHeroSlotInfos[battleHeroSlotId].heroId);
+    if (!heroData) return Log::Error("battleHeroSlotId错误!!! {0}", battleHeroSlotId);
+    Widgets().FindImage("slotBg")->sprite = DataHero::HeroQualityBg(heroData->Quality);
+    RefreshHeroUI();
+}
+
+void UIBattleHeroSlotCell::ShowFree() {
+    for (const char* name : {"slotBtn", "selectHeroContent", "redPoint"}) Show(name);
+    OfferHeroScreen("EQUIP");
+    Widgets().FindImage("slotBg")->sprite = SpriteLoadManage::Sprite("1_MainForm", "ui_zhuye_ka_2");
+}
+
+void UIBattleHeroSlotCell::ShowLocked() {
+    Show("lockContent");
+    Show("slotBtn", false);
+    const DivisionData* opener = GetData<DataDivision>().GetSlotUnlockDivisionData(battleHeroSlotId + 1);
+    Label& condition = *Widgets().FindRichText("unlockConditionText");
+    condition.SetText(opener ? opener->Name : "");
+    condition.color = DivisionColor(opener ? opener->FontColor2 : "");
+    Widgets().FindImage("slotBg")->sprite = SpriteLoadManage::Sprite("1_MainForm", "ui_zhuye_ka_3");
+}
+
+void UIBattleHeroSlotCell::PlayUnlock() {
+    RefreshUI(HeroSlotState::Lock);
+    Record().isPlayUnlockSkeleton2[battleHeroSlotId] = false;
+    Show("unlockSkeleton");
+    Widgets().FindSkeletonUI("unlockSkeleton")->Play("open").OnComplete(this, [this](const TrackEntry&) {
+        Show("unlockSkeleton", false);
+        RefreshUI(HeroSlotState::Free);
+    });
+}
+
+void UIBattleHeroSlotCell::RefreshHeroUI() {
+    if (!heroData) return Log::Error("Error: 空数据");
+    const UIBehavior& widgets = Widgets();
+    widgets.FindImage("armsIcon")->sprite = SpriteLoadManage::Sprite("PublicIcon", EnumName(heroData->Type));
+    Image& heroIcon = *widgets.FindImage("heroIcon");
+    heroIcon.sprite = SpriteLoadManage::Sprite("PublicIcon", heroData->HeroIcon);
+    heroIcon.SetNativeSize();
+    UIUtility::IconPosAdapt(heroIcon, true);
+
+    widgets.FindRichText("heroNameText")->SetText(heroData->Name);
+    widgets.FindRichText("heroLevelText")->SetText(Format("Lv.{0}", Record().currentHeroInfoDic.At(heroData->Id).level));
+    heroUpgradeType = ShowUpgradeState(widgets, *heroData);
+    Show("redPoint", heroUpgradeType == HeroUpgradeType::CanUpgrade);
+}
+
+void UIBattleHeroSlotCell::OnHeroDetailBtnClick() {
+    Show("slotOpBg", false);
+    std::vector<int> lineUp;
+    int place = -1;
+    for (const CurrentHeroSlotInfo& slot : Record().currentHeroSlotInfos) {
+        if (slot.heroSlotState != HeroSlotState::Equipped) continue;
+        if (slot.heroId == heroData->Id) place = static_cast<int>(lineUp.size());
+        lineUp.push_back(slot.heroId);
+    }
+    if (place < 0) Log::Error("MyError: 未找到HeroId");
+    UIExtension::OpenUIForm(GameEntry::UI(), EnumUIForm::UIHeroDetailPopupForm,
+                            UIHeroDetailParam::Create(std::pair(lineUp, place), true));
+}
+
+void UIBattleHeroSlotCell::OnRefreshHeroSlotCell(const RefreshHeroSlotCellEventArgs& event) {
+    if (heroSlotState == HeroSlotState::Equipped && (!heroData || heroData->Id == event.HeroId)) RefreshHeroUI();
+}
+
+}  // namespace Orvane

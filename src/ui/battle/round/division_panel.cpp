@@ -14,7 +14,7 @@ namespace Orvane {
 
 namespace {
 constexpr bool HasStarRow(int needStar) { return needStar == 3 || needStar == DivisionPanel::kStars; }
-}
+}  // namespace
 
 Color DivisionColor(std::string_view html) { return ParseHtmlColor(html).value_or(kBlack); }
 

@@ -21,7 +21,7 @@ ORVANE_COMPONENT(UIBattleHeroSlotCell);
 
 namespace {
 UserData& Record() { return GetData<DataPlayer>().userData; }
-}
+}  // namespace
 
 void UIBattleHeroSlotCell::ConfigureCell(int slotId) {
     battleHeroSlotId = slotId;
@@ -107,7 +107,8 @@ void UIBattleHeroSlotCell::RefreshHeroUI() {
     UIUtility::IconPosAdapt(heroIcon, true);
 
     widgets.FindRichText("heroNameText")->SetText(heroData->Name);
-    widgets.FindRichText("heroLevelText")->SetText(Format("Lv.{0}", Record().currentHeroInfoDic.At(heroData->Id).level));
+    widgets.FindRichText("heroLevelText")
+        ->SetText(Format("Lv.{0}", Record().currentHeroInfoDic.At(heroData->Id).level));
     heroUpgradeType = ShowUpgradeState(widgets, *heroData);
     Show("redPoint", heroUpgradeType == HeroUpgradeType::CanUpgrade);
 }

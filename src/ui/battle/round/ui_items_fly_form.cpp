@@ -121,7 +121,9 @@ Vector2 UIItemsFlyForm::RandomPos() {
     return {offset(), offset()};
 }
 
-Tween UIItemsFlyForm::FlyToEnd(SceneObject& icon, float seconds) { return Tween::Move(this, icon, GetEndPos(), seconds); }
+Tween UIItemsFlyForm::FlyToEnd(SceneObject& icon, float seconds) {
+    return Tween::Move(this, icon, GetEndPos(), seconds);
+}
 
 void UIItemsFlyForm::Arrive(int expected) {
     // A copy, because the callback may close the form.
@@ -143,7 +145,8 @@ void UIItemsFlyForm::PlayFlyType1() {
         Sequence(this)
             .Wait(static_cast<float>(i) * kBurstStagger)
             .Append(Tween::Scale(this, icon, kBurstScale, kBurstSeconds).SetEase(Ease::OutBack))
-            .Join(Tween::LocalMove(this, icon, icon.LocalPosition() + RandomPos(), kBurstSeconds).SetEase(Ease::OutBack))
+            .Join(
+                Tween::LocalMove(this, icon, icon.LocalPosition() + RandomPos(), kBurstSeconds).SetEase(Ease::OutBack))
             .Call(gather);
     }
 }

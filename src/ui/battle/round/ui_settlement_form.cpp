@@ -122,7 +122,8 @@ void UISettlementForm::CalculatingBattleRewards() {
 void UISettlementForm::RefreshRewardItemList() {
     UIUtility::DestroyImmediateContent(*rewardList);
     for (const Pooled<UIRewardItemParam>& reward : rewardItemList)
-        if (auto* cell = rewardCellPrefab->Instantiate(rewardList).Get<UIRewardItemCell>()) cell->ConfigureCell(*reward);
+        if (auto* cell = rewardCellPrefab->Instantiate(rewardList).Get<UIRewardItemCell>())
+            cell->ConfigureCell(*reward);
     UIUtility::RefreshContentFitters(rewardList);
     FitRewardListBg(ScreenFit::Factor(ScreenFit::Basis::Screen));
 }

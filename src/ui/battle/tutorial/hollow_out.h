@@ -10,6 +10,9 @@ public:
     // Makes the hole follow its target every frame.
     bool realtimeRefresh = false;
 
+    // In its own space, as last measured.
+    Rect Hole() const { return Rect::Between(inner_lb, inner_rt); }
+
     void Read(Fields& fields) override;
 
 protected:

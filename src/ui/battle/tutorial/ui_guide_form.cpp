@@ -24,6 +24,7 @@ void UIGuideForm::OnInit(const Parcel& userData) {
     const UIBehavior& widgets = Object().Require<UIBehavior>();
     printFingerSkeleton = widgets.FindObject("finger_skeleton");
     adNotReady = widgets.FindObject("ad_not_ready");
+    holeFrame_ = widgets.FindRectTransForm("hole");
 }
 
 void UIGuideForm::OnOpen(const Parcel& userData) {
@@ -59,6 +60,8 @@ void UIGuideForm::FollowTarget() {
     if (!Target || !Target->IsActiveInScene()) return SetShown(false);
     printFingerSkeleton->SetPosition(Target->Position());
     maskImage->SetInnerRect(Target->Rectangle());
+    holeFrame_->Object().SetLocalPosition(maskImage->Hole().Centre());
+    holeFrame_->SetSize(maskImage->Hole().Size());
 }
 
 void UIGuideForm::Hide() {

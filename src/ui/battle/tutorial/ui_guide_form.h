@@ -33,6 +33,7 @@ private:
     SceneObject* adNotReady = nullptr;
     Ref<SceneObject> Target;
     GuideStep guideStep{};
+    RectTransform* holeFrame_ = nullptr;
     Lifetime waitingShows_;
 };
 

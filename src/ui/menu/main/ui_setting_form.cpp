@@ -1,0 +1,109 @@
+#include "ui/menu/main/ui_setting_form.h"
+
+#include "core/assets/asset_caches.h"
+#include "core/sound/sound_extension.h"
+#include "core/ui/ui_behavior.h"
+#include "data/player/data_player.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/host.h"
+#include "platform/framework/settings.h"
+#include "platform/outside/word_table.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "ui/common/feedback.h"
+
+namespace Orvane {
+namespace {
+
+constexpr float kKnobOffset = 35;
+constexpr float kSlideSeconds = 0.2f;
+constexpr std::pair<std::string_view, int> kWords[] = {
+    {"title_text", 453},       {"music_text", 454},    {"sound_effect_text", 455}, {"rate_us_btn_text", 456},
+    {"privacy_btn_text", 457}, {"language_text", 458}, {"language_name_text", 459}};
+
+void ChangeBGImage(bool isOpen, Image& background) {
+    background.sprite = SpriteLoadManage::Sprite("7_SettingForm", isOpen ? "ui_setting_1" : "ui_setting_3");
+}
+
+void SetAudible(std::string_view group, bool isOpen) {
+    SoundExtension::SetVolume(GameEntry::Sound(), group, isOpen ? 1 : 0);
+}
+
+void OpenOutsidePage(const std::string& address) {
+    Engine::Current().GetHost().OpenPage(address);
+    PlayTapSound();
+}
+
+}  // namespace
+
+ORVANE_COMPONENT(UISettingForm);
+
+void UISettingForm::OnInit(const Parcel& userData) {
+    UIFormEx::OnInit(userData);
+    _uiBehavior = Object().Get<UIBehavior>();
+    ambinence_.background = _uiBehavior->FindImage("ambinence_btn_bg");
+    ambinence_.knob = _uiBehavior->FindObject("ambinence_btn_img");
+    soundEffect_.background = _uiBehavior->FindImage("sound_effect_btn_bg");
+    soundEffect_.knob = _uiBehavior->FindObject("sound_effect_btn_img");
+    dataPlayer = &GetData<DataPlayer>();
+    RateUSurl = GameEntry::Setting().GetString("StorePageUrl");
+    Privacyurl = GameEntry::Setting().GetString("PrivacyPolicyUrl");
+}
+
+void UISettingForm::OnOpen(const Parcel& userData) {
+    UIFormEx::OnOpen(userData);
+    OnTap(*_uiBehavior->FindButton("ambinence_switich_btn"), this, [this] { OnAmbinenceSwitichClick(); });
+    OnTap(*_uiBehavior->FindButton("sound_effect_switich_btn"), this, [this] { OnSoundEffectClick(); });
+    _uiBehavior->FindButton("rate_us_btn")->onClick.Add(this, [this] { OpenOutsidePage(RateUSurl); });
+    _uiBehavior->FindButton("privacy_btn")->onClick.Add(this, [this] { OpenOutsidePage(Privacyurl); });
+    OnTap(*_uiBehavior->FindButton("close_btn"), this, [this] { OnCloseBtnClick(); });
+    RefreshUI();
+    RefreshText();
+}
+
+void UISettingForm::RefreshUI() {
+    isAnimeActive = false;
+    ChangeSwitchState(dataPlayer->userData.isOpenAmbinence, ambinence_);
+    ChangeSwitchState(dataPlayer->userData.isOpenSoundEffect, soundEffect_);
+    isAnimeActive = true;
+}
+
+void UISettingForm::RefreshText() {
+    for (const auto& [name, wordId] : kWords) _uiBehavior->FindRichText(name)->SetText(WordTable::GetText(wordId));
+}
+
+void UISettingForm::ChangeSwitchState(bool isOpen, Switch& control) {
+    const float x = isOpen ? kKnobOffset : -kKnobOffset;
+    control.slide.Kill();
+    if (isAnimeActive) {
+        control.slide = Tween::LocalMoveX(this, *control.knob, x, kSlideSeconds)
+                            .SetEase(Ease::InOutQuart)
+                            .OnComplete([isOpen, &control] { ChangeBGImage(isOpen, *control.background); });
+    } else {
+        control.knob->SetLocalPosition({x, 0});
+        ChangeBGImage(isOpen, *control.background);
+    }
+}
+
+void UISettingForm::OnAmbinenceSwitichClick() {
+    bool& isOpen = dataPlayer->userData.isOpenAmbinence;
+    isOpen = !isOpen;
+    ChangeSwitchState(isOpen, ambinence_);
+    SetAudible(SoundExtension::kMusicGroup, isOpen);
+}
+
+void UISettingForm::OnSoundEffectClick() {
+    bool& isOpen = dataPlayer->userData.isOpenSoundEffect;
+    isOpen = !isOpen;
+    ChangeSwitchState(isOpen, soundEffect_);
+    SetAudible(SoundExtension::kEffectsGroup, isOpen);
+    SetAudible(SoundExtension::kInterfaceGroup, isOpen);
+}
+
+void UISettingForm::OnCloseBtnClick() {
+    dataPlayer->SaveData();
+    Close();
+}
+
+}  // namespace Orvane

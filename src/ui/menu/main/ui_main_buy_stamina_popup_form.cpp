@@ -10,7 +10,7 @@
 #include "platform/framework/config.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
-#include "services/legacy_reward_ad.h"
+#include "services/ads/ad_utility.h"
 #include "ui/common/feedback.h"
 
 namespace Orvane {
@@ -94,13 +94,14 @@ void UIMainBuyStaminaPopupForm::OnAdBtnClick() {
         Deliver(kByAd, adStaminaNum);
     } else {
         // The ad may end after this opening has.
-        const auto onAdEnded = [form = Ref(this), stamina = adStaminaNum](bool watched) {
+        const auto onAdEnded = [form = Ref<UIMainBuyStaminaPopupForm>(this), stamina = adStaminaNum](bool watched) {
             if (!watched || UsesLeft(kByAd) <= 0) return;
             Deliver(kByAd, stamina);
             if (form) form->RefreshUI();
         };
-        LegacyRewardAd::instance().ShowAutoAd(onAdEnded, Format("AdStamina{0}", adStaminaNum),
-                                              GameEntry::Config().GetString("power_ad_placement"));
+        LegacyRewardAd& ad = LegacyRewardAd::instance();
+        ad.ShowAutoAd(&ad, onAdEnded, Format("AdStamina{0}", adStaminaNum),
+                      GameEntry::Config().GetString("power_ad_placement"));
     }
     RefreshUI();
 }

@@ -14,6 +14,7 @@
 #include "platform/framework/settings.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/skeleton_graphic.h"
 #include "platform/widgets/toggle.h"
 #include "ui/common/feedback.h"
 #include "ui/common/tutorial.h"
@@ -120,11 +121,8 @@ void UIMainForm::OnBattleStateChanged(const BattleStateChangedEventArgs& event) 
             if (HasHeroToUnlock()) LeadToNewHero();
             break;
         case BattleState::Matching:
-        case BattleState::Battling:
-            ShowBars(false);
-            break;
-        case BattleState::Settlement:
-            break;
+        case BattleState::Battling: ShowBars(false); break;
+        case BattleState::Settlement: break;
     }
     RefreshUI();
 }

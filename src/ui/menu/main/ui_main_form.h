@@ -22,7 +22,7 @@ struct BattleStateChangedEventArgs;
 class UIMainForm final : public UIFormEx {
 public:
     // The setting that shows the way to the developer panel.
-    static constexpr std::string_view kDeveloperPanelSetting = "DeveloperPanel";
+    static constexpr char kDeveloperPanelSetting[] = "DeveloperPanel";
 
     void GMOpenGMBtnClick();
     void GMAddStaminaBtnClick();

@@ -5,6 +5,7 @@
 #include "data/player/data_player.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/skeleton_graphic.h"
 #include "platform/widgets/toggle.h"
 #include "ui/common/feedback.h"

@@ -4,13 +4,11 @@
 #include "core/sound/sound_extension.h"
 #include "core/ui/ui_behavior.h"
 #include "data/player/data_player.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/host.h"
-#include "platform/framework/settings.h"
 #include "platform/outside/word_table.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "services/outside_pages.h"
 #include "ui/common/feedback.h"
 
 namespace Orvane {
@@ -31,7 +29,8 @@ void SetAudible(std::string_view group, bool isOpen) {
 }
 
 void OpenOutsidePage(const std::string& address) {
-    Engine::Current().GetHost().OpenPage(address);
+    if (address.empty()) ShowToast("This page is not available yet");
+    OutsidePages::Open(address);
     PlayTapSound();
 }
 
@@ -47,8 +46,8 @@ void UISettingForm::OnInit(const Parcel& userData) {
     soundEffect_.background = _uiBehavior->FindImage("sound_effect_btn_bg");
     soundEffect_.knob = _uiBehavior->FindObject("sound_effect_btn_img");
     dataPlayer = &GetData<DataPlayer>();
-    RateUSurl = GameEntry::Setting().GetString("StorePageUrl");
-    Privacyurl = GameEntry::Setting().GetString("PrivacyPolicyUrl");
+    RateUSurl = OutsidePages::Store();
+    Privacyurl = OutsidePages::PrivacyPolicy();
 }
 
 void UISettingForm::OnOpen(const Parcel& userData) {

@@ -30,6 +30,9 @@ void EntityNumberWords::Begin() {
     numberText->SetText(Data().NumberText);
     numberText->SetColor(Data().TextColor);
     lastDuration = kSecondsShown;
+    // The numbers of one unit fan out, so that they can be told apart.
+    constexpr std::string_view kWays[] = {"up", "left", "right"};
+    animator->Play(kWays[Id() % std::size(kWays)]);
 }
 
 void EntityNumberWords::Advance(float seconds) {

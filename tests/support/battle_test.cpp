@@ -13,6 +13,15 @@ namespace Orvane::Test {
 
 BattleTest::BattleTest() {
     WriteFileSafely(dataFolder / "settings.json", R"({"Agreement": true})");
+    EnterLevel();
+}
+
+void BattleTest::Restart() {
+    driver.Restart();
+    EnterLevel();
+}
+
+void BattleTest::EnterLevel() {
     driver.Until("UIMainForm");
     driver.Wait(0.1f);
     level = Drive::FindLevel();

@@ -43,6 +43,8 @@ protected:
     static constexpr int kRobot = 2 * kSideIdStep, kSecondRobot = 3 * kSideIdStep;
 
     BattleTest();
+    // Ends the game and takes another as far.
+    void Restart();
 
     // The first is the player's. When this returns they have all arrived, and no robot steers.
     void Stage(const std::vector<Army>& armies);
@@ -66,6 +68,9 @@ protected:
     HudRecord hud;
     // The first map without its monsters and free soldiers. Change it before Stage.
     std::optional<MapData> map;
+
+private:
+    void EnterLevel();
 };
 
 }  // namespace Orvane::Test

@@ -11,6 +11,12 @@ namespace {
 constexpr int kArcaneBeam = 4001, kStarSwarm = 4003;
 constexpr float kSecondsBetweenMissiles = 0.2f;
 
+// True once the time is up. Summed frames round a little short, which must not give the beam one tick more.
+bool RunDownInRealTime(float& secondsLeft) {
+    constexpr float kRounding = 1e-4f;
+    return (secondsLeft -= Time::Delta()) <= kRounding;
+}
+
 bool IsPartOf(const SideTarget& target, const EntityUnitLogicBase& unit) {
     if (target.type == SideType::Monster) return unit.Id() == target.id;
     return target.type == SideType::NormalSide && unit.SideId() == target.id;
@@ -43,11 +49,11 @@ void EntityHero4::Skill1Attack() {
 void EntityHero4::Advance(float seconds) {
     EntityCastingHero::Advance(seconds);
     if (!inSkill1 || !Available()) return;
-    if ((skill1IntervalCountdown -= Time::Delta()) <= 0) {
+    if (RunDownInRealTime(skill1IntervalCountdown)) {
         skill1IntervalCountdown = attackInterval;
         Skill1CauseDamage();
     }
-    if ((duration -= Time::Delta()) <= 0) {
+    if (RunDownInRealTime(duration)) {
         inSkill1 = false;
         FinishSkill();
     }
@@ -116,7 +122,7 @@ void EntitySkill304001::Begin() {
 }
 
 void EntitySkill304001::Advance(float /*seconds*/) {
-    if (isCountdownStart && (lastDurationTime -= Time::Delta()) <= 0) HideSelf();
+    if (isCountdownStart && RunDownInRealTime(lastDurationTime)) HideSelf();
 }
 
 void EntitySkill304003::Begin() {

@@ -96,6 +96,18 @@ TEST_F(HeroSkillsTest, BladesCutEachEnemyOnceOnTheirWayOutAndNobodyOnTheirWayBac
     EXPECT_THAT(Hits(1001), ElementsAre(2, 2, 0, 1));
 }
 
+TEST_F(HeroSkillsTest, InTheTutorialOnlyThePlayersBladesAreTenTimesAsStrong) {
+    StageCast(kKnight, {{9, 9}, {9, 8}}, kFar);
+    level->battleType = BattleType::Guide;
+    caster->UseSkill1();
+    Hero(kRobot).UseSkill1();
+    level->battleType = BattleType::Public;
+    ASSERT_TRUE(Appears<EntitySkill301001>());
+    const float rate = Row(1001).EffectMainValue[0] / 100;
+    for (const EntitySkill301001* blade : Shown<EntitySkill301001>())
+        EXPECT_FLOAT_EQ(blade->Data().damageContext.damageRate.f, blade->Data().side == kRobot ? rate : 10 * rate);
+}
+
 TEST_F(HeroSkillsTest, BladesStandStillInAPauseAndFollowTheBattlesSpeed) {
     StageCast(kKnight, {{9, 9}, {9, 8}}, kFar);
     caster->UseSkill1();
@@ -156,7 +168,7 @@ TEST_F(HeroSkillsTest, WithoutATargetTheLanceStrikesTheWayTheRiderFaces) {
     EXPECT_THAT(Hits(2001), ElementsAre(0, 1));
 }
 
-TEST_F(HeroSkillsTest, AStrikeThatFellsAHeroSparesTheArmyThatFallsWithHim) {
+TEST_F(HeroSkillsTest, AStrikePassesOverTheSoldiersWhoFellWithTheirHeroHalfwayThrough) {
     StageCast(kRider, {{0, 1}, {0, 2}, {0, 3}}, {0, 1.5f});
     caster->Data().UnitData.AttackBase = 1e6f;
     caster->UseSkill1();
@@ -284,7 +296,10 @@ class ChantTest : public HeroSkillsTest, public testing::WithParamInterface<int>
 TEST_P(ChantTest, EndsHoweverItIsInterrupted) {
     StageCast(GetParam(), {{1, 0}, {2, 0}});
     const std::function<void()> interruptions[] = {
-        [&] { caster->BeStun(0.1f); }, [&] { caster->ForceMove({0, 0.1f}, 0.1f); },
+        [&] { caster->BeStun(0.1f); },
+        [&] {
+            caster->ForceMove({0, 0.1f}, 0.1f);
+        },
         [&] { caster->BeImmobilize(1000, EnumPreferenceEffect::Skill_2003); }};
     for (const auto& interrupt : interruptions) {
         caster->UseSkill1();

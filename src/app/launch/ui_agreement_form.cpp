@@ -8,6 +8,7 @@
 #include "platform/framework/settings.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "services/analytics/property_tracking.h"
 #include "services/outside_pages.h"
 
 namespace Orvane {
@@ -56,7 +57,8 @@ void UIAgreementForm::OnPointerClick(const PointerEvent& eventData) {
     if (const std::optional<std::string> link = des->LinkUnder(eventData.position)) OutsidePages::Open(*link);
 }
 
-void UIAgreementForm::OnYesButtonClick() { GameEntry::Setting().SetBool(kAgreementSetting, true); }
+void UIAgreementForm::OnYesButtonClick() { PropertyTracking::PlayerRegistEvent(DateTime::Now());
+GameEntry::Setting().SetBool(kAgreementSetting, true); }
 
 void UIAgreementForm::OnCancelButtonClick() { Engine::Current().Quit(); }
 

@@ -10,6 +10,7 @@
 #include "platform/framework/resources.h"
 #include "platform/framework/settings.h"
 #include "platform/outside/word_table.h"
+#include "services/analytics/property_tracking.h"
 
 namespace Orvane {
 namespace {
@@ -35,6 +36,8 @@ void ProcedureLaunch::OnEnter(ProcedureOwner&) {
     InitLanguageSettings();
     InitCurrentVariant();
     builtinData.InitDefaultDictionary();
+    PropertyTracking::SetPlayerDefaultSuperProperties();
+    PropertyTracking::GameStart(DateTime::Now());
 }
 
 void ProcedureLaunch::OnUpdate(ProcedureOwner& procedureOwner, float, float) {

@@ -15,6 +15,7 @@
 #include "data/managers/data_neuts.h"
 #include "data/player/data_player.h"
 #include "platform/tween/tween.h"
+#include "services/analytics/tracking.h"
 
 namespace Orvane {
 namespace {
@@ -46,6 +47,7 @@ Pooled<LevelControl> LevelControl::Create(LevelManager& levelPathManager, Camera
 }
 
 void LevelControl::OnEnter() {
+    Tracking::instance().GameEvent("EnterGame");
     const auto open = [](EnumUIForm form, const Parcel& parameter = {}) {
         return UIExtension::OpenUIForm(GameEntry::UI(), form, parameter);
     };

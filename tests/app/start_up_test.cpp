@@ -94,7 +94,8 @@ TEST_F(StartUpTest, ButtonsAndLinksOpenTheShippedPagesAndAcceptNothing) {
                 onLink = description.Position() + Vector2{x, y};
     driver.TapAt(onLink.value());
     driver.TapAt({20, 20});
-    EXPECT_THAT(driver.OpenedPages(), testing::ElementsAre(EndsWith("Pages/terms.html"), EndsWith("Pages/privacy.html"), EndsWith("Pages/terms.html")));
+    EXPECT_THAT(driver.OpenedPages(), testing::ElementsAre(EndsWith("Pages/terms.html"), EndsWith("Pages/privacy.html"),
+                                                           EndsWith("Pages/terms.html")));
 
     GameEntry::Setting().SetString("Page.TermsOfService", "");
     Play("tap UIAgreementForm/termsBtn\nwait 0.1\nuntil UIAgreementForm 0");
@@ -144,7 +145,7 @@ TEST_F(StartUpTest, ResourcesThatWouldHaveToBeDownloadedEndTheGame) {
 
 TEST(BrokenAssets, AnyTableOrConfigurationMissingOrCutEndsTheGameWithItsName) {
     const TempFolder assets;
-    fs::copy(BuildFolder() + "/Assets", assets / "Assets", fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(BuildFolder() + "/Assets", assets / "Assets", fs::copy_options::recursive);
     const auto expectFailure = [&](const fs::path& file) {
         LogWatch log;
         const TempFolder data;
@@ -154,12 +155,14 @@ TEST(BrokenAssets, AnyTableOrConfigurationMissingOrCutEndsTheGameWithItsName) {
     };
 
     // One of each kind of manager: a table of resources, one of rules, and one of several that a manager holds.
-    for (const char* name : {"DataTables/AssetsPath.bytes", "DataTables/Hero.bytes", "DataTables/RobotName.bytes", "Configs/DefaultConfig.txt"}) {
+    for (const char* name : {"DataTables/AssetsPath.bytes", "DataTables/Hero.bytes", "DataTables/RobotName.bytes",
+                             "Configs/DefaultConfig.txt"}) {
         const fs::path file = assets / "Assets/GameMain/" + name;
         const std::string whole = ReadFile(file).value();
         fs::remove(file);
         expectFailure(file);
-        WriteFileSafely(file, file.extension() == ".txt" ? "a key alone" : whole.substr(0, whole.size() - 1), OldFile::Drop);
+        WriteFileSafely(file, file.extension() == ".txt" ? "a key alone" : whole.substr(0, whole.size() - 1),
+                        OldFile::Drop);
         expectFailure(file);
         WriteFileSafely(file, whole, OldFile::Drop);
     }

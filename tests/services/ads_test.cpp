@@ -31,7 +31,9 @@ protected:
     auto NoteFlag() {
         return [this](bool flag) { calls.push_back(flag ? "true" : "false"); };
     }
-    void AskRewarded() { AdUtility::instance().ShowRewardVideo(caller, "coins", Note("success"), Note("failed"), NoteFlag()); }
+    void AskRewarded() {
+        AdUtility::instance().ShowRewardVideo(caller, "coins", Note("success"), Note("failed"), NoteFlag());
+    }
     void AskInterstitial() { AdUtility::instance().ShowIntVideo(caller, "break", Note("success"), Note("failed")); }
     void AskLegacy() { LegacyRewardAd::instance().ShowAutoAd(caller, NoteFlag(), "stamina", "refill"); }
 

@@ -57,8 +57,10 @@ void UIAgreementForm::OnPointerClick(const PointerEvent& eventData) {
     if (const std::optional<std::string> link = des->LinkUnder(eventData.position)) OutsidePages::Open(*link);
 }
 
-void UIAgreementForm::OnYesButtonClick() { PropertyTracking::PlayerRegistEvent(DateTime::Now());
-GameEntry::Setting().SetBool(kAgreementSetting, true); }
+void UIAgreementForm::OnYesButtonClick() {
+    PropertyTracking::PlayerRegistEvent(DateTime::Now());
+    GameEntry::Setting().SetBool(kAgreementSetting, true);
+}
 
 void UIAgreementForm::OnCancelButtonClick() { Engine::Current().Quit(); }
 

@@ -31,7 +31,6 @@ void RemoveLaunchOverlay() {
 }  // namespace
 
 ORVANE_PROCEDURE(ProcedureLevel);
-ORVANE_COMPONENT(UIFormBase);
 
 void ProcedureLevel::OnEnter(ProcedureOwner& owner) {
     changeScene = false;

@@ -20,7 +20,8 @@ void AnalyticsManager::OnStart() {
 }
 
 void AnalyticsManager::LogProgression(ProgressionStatus status, Text, int timeline, int userAge, int enemyAge) {
-    Analytics().ProgressionEvent(status, Format("Timeline_{0}", timeline), Format("UserAge_{0}", userAge), Format("EnemyAge_{0}", enemyAge));
+    Analytics().ProgressionEvent(status, Format("Timeline_{0}", timeline), Format("UserAge_{0}", userAge),
+                                 Format("EnemyAge_{0}", enemyAge));
 }
 
 void AnalyticsManager::LogDungeonProgression(ProgressionStatus status, Text levelType, int dungeonLv) {
@@ -61,7 +62,8 @@ void AnalyticsManager::LogDesign(Text operation, Text eventName) {
     Count(eventName);
 }
 
-void AnalyticsManager::LogPurchase(Text currency, int amount, Text itemType, Text itemId, Text cartType, Text, Text receipt, Text signature) {
+void AnalyticsManager::LogPurchase(Text currency, int amount, Text itemType, Text itemId, Text cartType, Text,
+                                   Text receipt, Text signature) {
     Analytics().BusinessEvent(currency, amount, itemType, itemId, cartType, receipt, signature);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/skeleton_graphic.h"
 #include "services/ads/ad_utility.h"
 #include "ui/battle/round/ui_reward_item_cell.h"
 #include "ui/common/feedback.h"
@@ -53,7 +54,7 @@ void UISettlementForm::OnInit(const Parcel& userData) {
     widgets_ = Object().Get<UIBehavior>();
     division_ = DivisionPanel(*widgets_);
     rewardList = widgets_->FindObject("rewardList");
-    promotionBurst_ = widgets_->FindObject("promotionBurst");
+    promotionBurst_ = widgets_->FindSkeletonUI("promotionBurst");
     confirmBtn = widgets_->FindButton("confirmBtn");
     const auto divisions = GetData<DataDivision>().GetAllDivisionData().All();
     firstDivisionId = divisions.front()->Id;

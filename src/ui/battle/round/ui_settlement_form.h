@@ -9,6 +9,7 @@
 namespace Orvane {
 
 class Button;
+class SkeletonGraphic;
 class Template;
 class UIBehavior;
 
@@ -66,7 +67,8 @@ private:
 
     const UIBehavior* widgets_ = nullptr;
     DivisionPanel division_;
-    SceneObject *rewardList = nullptr, *promotionBurst_ = nullptr;
+    SceneObject* rewardList = nullptr;
+    SkeletonGraphic* promotionBurst_ = nullptr;
     Button* confirmBtn = nullptr;
     const Template* gradeTemplate_ = nullptr;
     Ref<SceneObject> oldGrade_;

@@ -7,6 +7,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/skeleton_graphic.h"
 #include "ui/battle/round/ui_battle_division_star_cell.h"
 #include "ui/battle/round/ui_reward_item_cell.h"
 #include "ui/common/feedback.h"
@@ -88,7 +89,6 @@ void UISettlementForm::ChangeDivisionToIcon(bool isAddStar) {
 void UISettlementForm::ShowDivisionChangeAni(bool isAddStar) {
     Tween::After(this, kNameDelay,
                  [this] { Tween::Scale(this, division_.divisionNameText->Object(), kPopScale, allTime).From(); });
-    promotionBurst_->SetActive(isAddStar);
     if (isAddStar)
         PulseGrade();
     else
@@ -96,6 +96,8 @@ void UISettlementForm::ShowDivisionChangeAni(bool isAddStar) {
 }
 
 void UISettlementForm::PulseGrade() {
+    promotionBurst_->Object().SetActive(true);
+    promotionBurst_->Play("burst");
     const Sequence pulse(this);
     for (float scale : kGradePulse)
         pulse.Append(Tween::Scale(this, division_.subDivisionNumText->Object(), scale, allTime / 4));
@@ -145,7 +147,7 @@ void UISettlementForm::ShowRewardItemList() {
 // The tweens end with the opening, wherever they have got to.
 void UISettlementForm::StopAnimations() {
     if (oldGrade_) oldGrade_->DestroyNow();
-    promotionBurst_->SetActive(false);
+    promotionBurst_->Object().SetActive(false);
     division_.divisionIcon->Object().SetLocalScale(1);
     division_.divisionNameText->Object().SetLocalScale(1);
     division_.subDivisionNumText->Object().SetLocalScale(1);

@@ -11,6 +11,7 @@
 #include "core/util/type_utility.h"
 #include "platform/base/clock.h"
 #include "support/engine_test.h"
+#include "support/time_zone.h"
 
 namespace Orvane {
 namespace {
@@ -26,18 +27,7 @@ class LocalTime : public Test::EngineTest {
 protected:
     static constexpr std::int64_t kMonday = 1'805'670'000;  // 2027-03-22 00:00
 
-    LocalTime() {
-        if (const char* zone = std::getenv("TZ")) oldZone_ = zone;
-        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", true);
-        tzset();
-    }
-    ~LocalTime() override {
-        oldZone_ ? setenv("TZ", oldZone_->c_str(), true) : unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> oldZone_;
+    Orvane::Test::CentralEuropeanTime zone;
 };
 
 TEST_F(LocalTime, DaysAndWeeksBeginAtLocalMidnight) {

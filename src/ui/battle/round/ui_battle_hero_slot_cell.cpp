@@ -3,8 +3,6 @@
 #include "core/assets/asset_caches.h"
 #include "core/events/menu_events.h"
 #include "core/game_entry.h"
-#include "core/ui/form_params.h"
-#include "core/ui/ui_extension.h"
 #include "core/ui/ui_utility.h"
 #include "data/managers/data_division.h"
 #include "data/managers/data_hero.h"
@@ -14,6 +12,7 @@
 #include "ui/battle/round/division_panel.h"
 #include "ui/common/card_progress.h"
 #include "ui/common/feedback.h"
+#include "ui/common/hero_lists.h"
 
 namespace Orvane {
 
@@ -115,16 +114,7 @@ void UIBattleHeroSlotCell::RefreshHeroUI() {
 
 void UIBattleHeroSlotCell::OnHeroDetailBtnClick() {
     Show("slotOpBg", false);
-    std::vector<int> lineUp;
-    int place = -1;
-    for (const CurrentHeroSlotInfo& slot : Record().currentHeroSlotInfos) {
-        if (slot.heroSlotState != HeroSlotState::Equipped) continue;
-        if (slot.heroId == heroData->Id) place = static_cast<int>(lineUp.size());
-        lineUp.push_back(slot.heroId);
-    }
-    if (place < 0) Log::Error("MyError: 未找到HeroId");
-    UIExtension::OpenUIForm(GameEntry::UI(), EnumUIForm::UIHeroDetailPopupForm,
-                            UIHeroDetailParam::Create(std::pair(lineUp, place), true));
+    HeroLists::OpenDetail(HeroLists::Equipped(), heroData->Id, true);
 }
 
 void UIBattleHeroSlotCell::OnRefreshHeroSlotCell(const RefreshHeroSlotCellEventArgs& event) {

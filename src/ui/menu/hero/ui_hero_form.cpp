@@ -20,7 +20,7 @@
 #include "services/ads/ad_utility.h"
 #include "ui/common/feedback.h"
 #include "ui/common/tutorial.h"
-#include "ui/menu/hero/hero_lists.h"
+#include "ui/common/hero_lists.h"
 #include "ui/menu/hero/hero_widgets.h"
 #include "ui/menu/hero/ui_hero_cell.h"
 #include "ui/menu/hero/ui_hero_slot_cell.h"

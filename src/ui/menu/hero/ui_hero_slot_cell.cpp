@@ -13,7 +13,7 @@
 #include "platform/widgets/skeleton_graphic.h"
 #include "ui/common/feedback.h"
 #include "ui/common/tutorial.h"
-#include "ui/menu/hero/hero_lists.h"
+#include "ui/common/hero_lists.h"
 #include "ui/menu/hero/hero_widgets.h"
 
 namespace Orvane {

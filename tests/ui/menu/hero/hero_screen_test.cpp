@@ -8,7 +8,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/skeleton_graphic.h"
-#include "ui/menu/hero/hero_lists.h"
+#include "ui/common/hero_lists.h"
 
 namespace Orvane::Test {
 namespace {

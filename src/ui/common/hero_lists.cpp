@@ -1,4 +1,4 @@
-#include "ui/menu/hero/hero_lists.h"
+#include "ui/common/hero_lists.h"
 
 #include <algorithm>
 #include <utility>

@@ -12,8 +12,8 @@
 #include "platform/widgets/label.h"
 #include "ui/common/card_progress.h"
 #include "ui/common/feedback.h"
-#include "ui/common/tutorial.h"
 #include "ui/common/hero_lists.h"
+#include "ui/common/tutorial.h"
 #include "ui/menu/hero/hero_widgets.h"
 #include "ui/menu/hero/ui_new_hero_show_form.h"
 

@@ -12,8 +12,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/skeleton_graphic.h"
 #include "ui/common/feedback.h"
-#include "ui/common/tutorial.h"
 #include "ui/common/hero_lists.h"
+#include "ui/common/tutorial.h"
 #include "ui/menu/hero/hero_widgets.h"
 
 namespace Orvane {

@@ -52,7 +52,9 @@ void UIMainForm::LaunchTutorialBattle() {
 
 void UIMainForm::SubscribeToTutorial() {
     Subscribe<StartGuideStepEventArgs>([this](const StartGuideStepEventArgs& event) {
-        if (event.ShouldStartGuideStep == GuideStep::GuideStartBattle)
+        // Only the battle page takes the finger off the tab, as it opens, and only once the upgrades are done.
+        const bool leadsOn = !battleToggle->IsOn() && !Tutorial::IsDue(GuideStep::GuideUpgradeHero);
+        if (event.ShouldStartGuideStep == GuideStep::GuideStartBattle && leadsOn)
             Tutorial::PointAt(battleToggle->Object(), GuideStep::GuideStartBattle);
     });
     Subscribe<UIGuideTipsFormOpenedEventArgs>([this](const UIGuideTipsFormOpenedEventArgs& event) {

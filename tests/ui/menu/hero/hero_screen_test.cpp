@@ -4,8 +4,8 @@
 
 #include "core/assets/asset_caches.h"
 #include "core/util/int_string_utility.h"
-#include "platform/widgets/image.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/skeleton_graphic.h"
 #include "ui/common/hero_lists.h"
@@ -23,8 +23,9 @@ TEST_F(HeroScreenTest, ListsTheLineUpFirstAndLockedHeroesWithCardsBeforeTheRest)
     EXPECT_EQ(TextsIn("unlockHeroList", "heroName"), (Texts{"Rowena", "Aldric", "Borgrim", "Morwen", "Sylva"}));
     EXPECT_FALSE(IsShown("lockHeroTitle"));
     EXPECT_EQ(driver.Text("UIHeroForm/skillDescText"), "The whole army moves 100% faster for 10 seconds.");
-    Play("tap switchSkillBtn\nuntil UISwitchArmsSkillForm 1\nwait 0.3\ntap UISwitchArmsSkillForm/closeBtn\n"
-         "gone UISwitchArmsSkillForm 0.1");
+    Play(
+        "tap switchSkillBtn\nuntil UISwitchArmsSkillForm 1\nwait 0.3\ntap UISwitchArmsSkillForm/closeBtn\n"
+        "gone UISwitchArmsSkillForm 0.1");
     LeaveScreen();
 
     SetLineUp({1, kFree});
@@ -164,10 +165,11 @@ TEST_F(HeroScreenTest, ALockedHeroIsGreyUntilItsCardsUnlockItOnce) {
     const std::int64_t coins = Coins();
     // Two taps within one frame, before the list is rebuilt.
     for (int tap = 0; tap < 2; ++tap) driver.Shown("unlockMaskBtn").Get<Button>()->onClick.Emit();
-    Play("until UINewHeroShowForm 1\nwait 1.2\nexpect UINewHeroShowForm/heroNameText Rowena\n"
-         "expect UINewHeroShowForm/qualityText Rare\ntap UINewHeroShowForm/heroSkilList/#1/skillBtn\n"
-         "expect UINewHeroShowForm/skillDescText Each lancer strikes with 33% of Rowena's attack.\n"
-         "tap UINewHeroShowForm/closeBtn\ngone UINewHeroShowForm 0.1\ngone lockHeroTitle 0");
+    Play(
+        "until UINewHeroShowForm 1\nwait 1.2\nexpect UINewHeroShowForm/heroNameText Rowena\n"
+        "expect UINewHeroShowForm/qualityText Rare\ntap UINewHeroShowForm/heroSkilList/#1/skillBtn\n"
+        "expect UINewHeroShowForm/skillDescText Each lancer strikes with 33% of Rowena's attack.\n"
+        "tap UINewHeroShowForm/closeBtn\ngone UINewHeroShowForm 0.1\ngone lockHeroTitle 0");
 
     Restart();
     EXPECT_EQ(Hero(2).level, 1);

@@ -29,7 +29,7 @@ protected:
     std::string Dialogue() { return IsShown("dialogue_text") ? driver.Text("dialogue_text") : ""; }
 
     void Follow(const std::string& path, const std::string& dialogue) {
-        SceneObject* target = PointedAt();
+        const SceneObject* target = PointedAt();
         EXPECT_EQ(target, &driver.Shown(path)) << path;
         EXPECT_EQ(Dialogue(), dialogue);
         driver.Tap(path);
@@ -41,7 +41,7 @@ protected:
         Play("until UINewHeroShowForm/closeBtn 1\ntap UINewHeroShowForm/closeBtn");
         Follow(Card(0), "Tap the hero!");
         driver.Wait(0.2f);
-        driver.TapAt({10, 10});
+        driver.TapAt({10, 10});  // must not close the panel
         Follow("switchBtn", "Tap the switch!");
         Follow(Slot(0) + "/heroSwitchBtn", "");
     }
@@ -101,13 +101,11 @@ TEST_F(HeroTutorialTest, LetsGoWhenTheCoinsRunOutHalfWay) {
 }
 
 TEST_F(HeroTutorialTest, TheDetailsOpenedFromTheBattlePageLeadBackToABattle) {
-    Begin(0, 0);
-    SetHero(3, 1, 0);
-    Restart();
+    Record().guideInfo.Set(GuideStep::GuideStartBattle, GuideInfo::Due(GuideStep::GuideStartBattle));
+    Tap("UIBattlePrepareForm/slotBtn");
     Tap("UIBattlePrepareForm/heroDetailInfoBtn");
     AwaitDetail();
     Tap(Detail("closeBtn"));
-    if (PointedAt() == &driver.Shown("battle_toggle")) Tap("battle_toggle");
     Play("tap UIBattlePrepareForm/battle_btn\nuntil UIBattleMatchForm 2");
 }
 

@@ -51,10 +51,12 @@ EntryHandlers& AnimationState::SetAnimation(int track, std::string_view name, bo
 }
 
 EntryHandlers& AnimationState::AddAnimation(int index, std::string_view name, bool loop, float delay) {
+    // Resolved first: it may throw, and a queue that is due must not be empty.
+    const TrackEntry entry{&Resolve(name), 0, index, loop};
     Track& track = EnsureTrack(index);
     if (track.queue.empty()) track.queueDue = track.ended;
     track.quietUntil = 0;
-    track.queue.push_back({{&Resolve(name), 0, index, loop}, std::max(delay, 0.f), {}});
+    track.queue.push_back({entry, std::max(delay, 0.f), {}});
     return track.queue.back().handlers;
 }
 

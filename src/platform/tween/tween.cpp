@@ -10,11 +10,14 @@
 namespace Orvane {
 namespace {
 
+// What is negative or no number, such as no distance over no speed, takes no time.
+float Span(float seconds) { return seconds > 0 ? seconds : 0; }
+
 template <class Value, class Get, class Set>
 class ValueNode final : public TweenNode {
 public:
     ValueNode(Owner owner, Owner subject, Value to, float seconds, Get get, Set set)
-        : TweenNode(owner, subject, std::max(seconds, 0.f)), to_(to), get_(std::move(get)), set_(std::move(set)) {}
+        : TweenNode(owner, subject, Span(seconds)), to_(to), get_(std::move(get)), set_(std::move(set)) {}
 
     void TurnRound() override {
         from_ = to_;
@@ -123,7 +126,7 @@ Tween Tween::Number(Owner owner, float from, float to, float seconds, std::funct
 }
 
 Tween Tween::After(Owner owner, float seconds, Callback callback) {
-    const Tween timer(Player().Add(std::make_unique<TweenNode>(owner, owner, std::max(seconds, 0.f))));
+    const Tween timer(Player().Add(std::make_unique<TweenNode>(owner, owner, Span(seconds))));
     return timer.OnComplete(std::move(callback));
 }
 
@@ -153,7 +156,7 @@ Tween Tween::SetEase(Ease ease) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    if (TweenNode* node = Node()) node->delay = std::max(seconds, 0.f);
+    if (TweenNode* node = Node()) node->delay = Span(seconds);
     return *this;
 }
 
@@ -191,7 +194,7 @@ Sequence Sequence::Append(Tween tween) const {
 }
 
 Sequence Sequence::Wait(float seconds) const {
-    if (auto* self = static_cast<SequenceNode*>(Node())) self->Extend(std::max(seconds, 0.f));
+    if (auto* self = static_cast<SequenceNode*>(Node())) self->Extend(Span(seconds));
     return *this;
 }
 
@@ -204,7 +207,7 @@ Sequence Sequence::Join(Tween tween) const {
 }
 
 Sequence Sequence::Insert(float atSeconds, Tween tween) const {
-    Place(std::max(atSeconds, 0.f), tween);
+    Place(Span(atSeconds), tween);
     return *this;
 }
 

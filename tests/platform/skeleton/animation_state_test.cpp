@@ -115,5 +115,14 @@ TEST_F(AnimationStateTest, AnUnknownAnimationIsLoggedAndStillCompletes) {
     EXPECT_EQ(log.TakeErrors("no animation 'dance'"), 1);
 }
 
+TEST_F(AnimationStateTest, AQueuedAnimationThatIsRefusedLeavesNothingDue) {
+    skeleton.Play("swing");
+    skeleton.SetData(nullptr);
+    Heard();
+    EXPECT_THROW(state.AddAnimation(0, "walk", true), std::logic_error);
+    skeleton.Advance(1);
+    EXPECT_EQ(Heard(), "");
+}
+
 }  // namespace
 }  // namespace Orvane::Test

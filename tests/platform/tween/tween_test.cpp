@@ -153,5 +153,12 @@ TEST_F(TweenTest, ACallbackMayKillStartAndThrow) {
     EXPECT_EQ(log.TakeErrors("broken"), 1);
 }
 
+TEST_F(TweenTest, ALengthThatIsNoNumberTakesNoTime) {
+    MoveX(4, std::nanf("")).OnComplete(Note('a'));
+    RunFrames(1);
+    EXPECT_EQ(X(), 4);
+    EXPECT_EQ(notes, "a");
+}
+
 }  // namespace
 }  // namespace Orvane

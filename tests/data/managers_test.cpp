@@ -10,6 +10,8 @@
 #include "data/managers/data_skill.h"
 #include "data/managers/data_unit.h"
 #include "platform/outside/word_table.h"
+#include "core/assets/asset_caches.h"
+#include "platform/engine/render/sprite.h"
 #include "support/data_test.h"
 
 namespace Orvane::Test {
@@ -129,6 +131,31 @@ TEST_F(ManagersTest, TraitsQuoteWhatTheTablesReallyGive) {
         if (skill.Type != "Trait") continue;
         EXPECT_FLOAT_EQ(skill.EffectMainValue.front(), quoted.At(id)) << id;
     }
+}
+
+TEST_F(ManagersTest, EveryQualityAndTypeHasItsArt) {
+    for (const char* atlas : {"PublicIcon", "6_SettlementForm", "1_MainForm", "2_HeroForm", "Avatar"})
+        SpriteLoadManage::LoadAtlas(atlas);
+    RunFrames(2);
+    const auto nameOf = [](const Sprite* sprite) { return sprite ? sprite->name : "missing"; };
+    const struct {
+        const Sprite* (*lookUp)(HeroQuality);
+        std::string stem;
+        int step;
+        std::string fallback;
+    } kinds[] = {{DataHero::BattleHeroQualityBg, "ui_fight_heroka_1_", 1, "ui_fight_heroka_epic3"},
+                 {DataHero::BattleHeroQualityTitleBg, "ui_yxxq_pinzhi_", 1, "ui_yxxq_pinzhi_1"},
+                 {DataHero::RewardHeroQualityBg, "ui_zdjs_jiangli_2_", 1, "ui_fight_heroka_epic3"},
+                 {DataHero::HeroQualityBg, "ui_zhuye_ka_1_", 1, "ui_fight_heroka_epic3"},
+                 {DataHero::HeroSlotQualityLight, "ui_guang_", 2, "ui_fight_heroka_epic3"}};
+    for (const auto& kind : kinds) {
+        for (int quality = 1; quality <= 5; ++quality)
+            EXPECT_EQ(nameOf(kind.lookUp(HeroQuality{quality})), kind.stem + std::to_string(quality * kind.step));
+        EXPECT_EQ(nameOf(kind.lookUp(HeroQuality{6})), kind.fallback);
+        EXPECT_EQ(log.TakeErrors("MyError :错误的品质类型"), 1);
+    }
+    for (int type = 0; type < 4; ++type)
+        EXPECT_EQ(nameOf(DataHero::HeroSlotQualityAvatarBg(HeroType{type})), Format("ui_touxiang_3_{0}", type + 1));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "core/modules/data/data_component.h"
 #include "platform/framework/framework_exception.h"
 #include "platform/framework/load_events.h"
-#include "support/engine_test.h"
+#include "platform/framework/config.h"
+#include "platform/framework/localization.h"
+#include "support/framework_test.h"
 
 namespace Orvane {
 namespace {
@@ -30,7 +32,9 @@ struct Q : Noting<'Q'> {};
 struct R : Noting<'R'> {};
 
 struct Asking : DataBase {
+    using DataBase::LoadConfig;
     using DataBase::LoadDataTable;
+    using DataBase::LoadDictionary;
     using DataBase::Subscribe;
 };
 
@@ -106,6 +110,24 @@ TEST_F(DataModule, SubscriptionsLastUntilTheUnload) {
     module.UnLoadAllData();
     GameEntry::Event().FireNow(TipsEventArgs::Create(", and again"));
     EXPECT_EQ(notes, "heard");
+}
+
+using DataLoads = Test::FrameworkTest;
+
+TEST_F(DataLoads, AManagerWaitsForItsConfigurationAndItsDictionary) {
+    Provide("Assets/GameMain/Configs/Extra.txt", "speed\t3");
+    Provide("Assets/GameMain/Localization/English/Dictionaries/Extra.json",
+            R"([{"language": "English", "dic": {"Hello": "Well met"}}])");
+    Asking& asking = GameEntry::Data().AddData<Asking>();
+    GameEntry::Data().PreLoadAllData();
+    for (const auto load : {&Asking::LoadConfig, &Asking::LoadDictionary}) {
+        (asking.*load)("Extra");
+        EXPECT_FALSE(asking.IsPreloadReady());
+        Settle();
+        EXPECT_TRUE(asking.IsPreloadReady());
+    }
+    EXPECT_EQ(GameEntry::Config().GetInt("speed"), 3);
+    EXPECT_EQ(GameEntry::Localization().GetString("Hello"), "Well met");
 }
 
 }  // namespace

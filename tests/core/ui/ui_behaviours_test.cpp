@@ -6,6 +6,7 @@
 #include "platform/framework/form_module.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/button.h"
 #include "support/canvas_test.h"
 
 namespace Orvane {
@@ -113,6 +114,31 @@ TEST_F(UIBehaviours, AFormKeepsBelowTheNotch) {
     EXPECT_NEAR(Bounds("form").y, 0, 0.1);
     EXPECT_NEAR(Bounds("form").Max().y, 2060, 0.1);
     EXPECT_NEAR(Named("adapt").LocalScale().x, 0.890, 0.001);
+}
+
+TEST_F(UIBehaviours, AButtonLooksPressedOnlyWhileHeldAndInteractable) {
+    SceneObject& button = Show(R"({name: go, size: 100, Button: {}, UIBtnBgEffect: {btnBaseImg: up, btnBg: down, goInBtn: icon},
+        children: [{name: up, inset: 0, Image: {}}, {name: down, size: 100, position: [0, -8], Image: {}},
+                   {name: icon, position: [0, 2]}]})");
+    const auto expectPressed = [&](bool pressed) {
+        EXPECT_EQ(The<Image>("down").IsEnabled(), pressed);
+        EXPECT_NE(The<Image>("up").IsEnabled(), pressed);
+        EXPECT_EQ(Named("icon").LocalPosition().y, pressed ? -8 : 2);
+    };
+    Press(Centre("go"));
+    expectPressed(true);
+    Release({1, 1});
+    expectPressed(false);
+
+    Press(Centre("go"));
+    button.SetActive(false);
+    expectPressed(false);
+    Release({1, 1});
+
+    button.SetActive(true);
+    button.Get<Button>()->interactable = false;
+    Press(Centre("go"));
+    expectPressed(false);
 }
 
 }  // namespace

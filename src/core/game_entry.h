@@ -16,7 +16,7 @@ class EntityModule;
 class EventBus;
 class FormModule;
 class FsmModule;
-class ItemManager;
+class ItemComponent;
 class Localization;
 class Procedures;
 class Resources;
@@ -45,7 +45,7 @@ public:
     // Each of these is defined beside its class.
     static SoundModule& Sound();
     static BuiltinDataComponent& BuiltinData();
-    static ItemManager& Item();
+    static ItemComponent& Item();
     static DataComponent& Data();
 
     // The game's one component of that type: that of the start scene, or else a new one with default fields.

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/assets/asset_caches.h"
 #include "data/managers/data_division.h"
 #include "data/managers/data_guide.h"
 #include "data/managers/data_hero.h"
@@ -9,9 +10,8 @@
 #include "data/managers/data_robot.h"
 #include "data/managers/data_skill.h"
 #include "data/managers/data_unit.h"
-#include "platform/outside/word_table.h"
-#include "core/assets/asset_caches.h"
 #include "platform/engine/render/sprite.h"
+#include "platform/outside/word_table.h"
 #include "support/data_test.h"
 
 namespace Orvane::Test {

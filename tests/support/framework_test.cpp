@@ -4,7 +4,7 @@
 
 #include "cook/kitchen.h"
 #include "core/modules/data/data_component.h"
-#include "core/modules/item/item_manager.h"
+#include "core/modules/item/item_component.h"
 #include "core/tables/resource_data.h"
 #include "platform/framework/form_module.h"
 

@@ -7,7 +7,7 @@
 #include "core/assets/asset_caches.h"
 #include "core/assets/asset_utility.h"
 #include "core/localization/localization_text.h"
-#include "core/modules/item/item_manager.h"
+#include "core/modules/item/item_component.h"
 #include "core/sound/sound_extension.h"
 #include "core/tables/resource_data.h"
 #include "core/util/type_utility.h"

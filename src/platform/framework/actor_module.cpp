@@ -13,7 +13,7 @@ ActorGroup::ActorGroup(ActorModule& module, std::string name, PoolSettings setti
     : module_(module),
       name_(std::move(name)),
       root_(&root),
-      pool_(Format("{0} Instance Pool ({1})", module.noun_, name_), settings) {}
+      pool_(module.pools_->CreateObjectPool(Format("{0} Instance Pool ({1})", module.noun_, name_), settings)) {}
 
 std::vector<Actor*> ActorGroup::Actors() {
     std::vector<Actor*> actors;
@@ -24,6 +24,20 @@ std::vector<Actor*> ActorGroup::Actors() {
 ActorModule::ActorModule(ModuleKind kind, std::string_view noun) : FrameworkModule(kind), noun_(noun) {}
 
 ActorModule::~ActorModule() = default;
+
+void ActorModule::SetObjectPoolManager(ObjectPoolManager* pools) {
+    if (!pools) throw FrameworkException("Object pool manager is invalid.");
+    pools_ = pools;
+}
+
+void ActorModule::SetResourceManager(Resources* resources) {
+    if (!resources) throw FrameworkException("Resource manager is invalid.");
+    resources_ = resources;
+}
+
+void ActorModule::CheckReadyToShow() const {
+    if (!resources_) throw FrameworkException("You must set resource manager first.");
+}
 
 ActorGroup* ActorModule::FindGroup(const std::string& name) const {
     if (name.empty()) throw FrameworkException("{0} group name is invalid.", noun_);
@@ -37,11 +51,14 @@ std::vector<ActorGroup*> ActorModule::Groups() const {
     return groups;
 }
 
-bool ActorModule::AddGroup(const std::string& name, PoolSettings settings) {
+bool ActorModule::AddGroup(const std::string& name, PoolSettings settings, SceneObject* root) {
     if (FindGroup(name)) return false;
-    if (!instanceRoot_) instanceRoot_ = &SceneObject::Create(Format("{0} Instances", noun_));
-    SceneObject& root = SceneObject::Create(Format("{0} Group - {1}", noun_, name), instanceRoot_.Get());
-    groups_.Set(name, MakeGroup(name, settings, root));
+    if (!pools_) throw FrameworkException("You must set object pool manager first.");
+    if (!root) {
+        if (!instanceRoot_) instanceRoot_ = &SceneObject::Create(Format("{0} Instances", noun_));
+        root = &SceneObject::Create(Format("{0} Group - {1}", noun_, name), instanceRoot_.Get());
+    }
+    groups_.Set(name, MakeGroup(name, settings, *root));
     return true;
 }
 
@@ -57,6 +74,7 @@ std::vector<Actor*> ActorModule::Actors() const {
 
 void ActorModule::Show(int id, LogicType logicType, const std::string& assetName, const std::string& groupName,
                        int priority, const Parcel& userData) {
+    CheckReadyToShow();
     if (assetName.empty()) throw FrameworkException("{0} asset name is invalid.", noun_);
     ActorGroup* group = FindGroup(groupName);
     if (Find(id)) throw FrameworkException("{0} id '{1}' is already exist.", noun_, id);
@@ -74,7 +92,7 @@ void ActorModule::StartLoad(const Request& request, int priority) {
     const int id = request.id, serialId = ++lastLoadSerialId_;
     loading_.Set(id,
                  {serialId, request.logicType, request.assetName, &request.group, request.userData, Time::Elapsed()});
-    Service<Resources>().LoadAsset<Template>(
+    resources_->LoadAsset<Template>(
         Life(), request.assetName, priority,
         [this, id, serialId](const Template& asset) { FinishLoad(id, serialId, &asset, {}); },
         [this, id, serialId](const std::string& error) { FinishLoad(id, serialId, nullptr, error); });
@@ -102,7 +120,7 @@ void ActorModule::FinishLoad(int id, int serialId, const Template* asset, const 
 
 Actor* ActorModule::MakePooledInstance(const Request& request, const Template& asset) {
     try {
-        Actor& actor = MakeInstance(asset, request.group);
+        Actor& actor = MakeInstance(asset, request);
         actor.group_ = &request.group;
         actor.assetName_ = request.assetName;
         const Ref<SceneObject> instance = &actor.Object();
@@ -118,7 +136,7 @@ Actor* ActorModule::MakePooledInstance(const Request& request, const Template& a
 }
 
 void ActorModule::ReleaseInstance(const Template& asset, SceneObject* instance) {
-    Service<Resources>().UnloadAsset(&asset);
+    resources_->UnloadAsset(&asset);
     if (instance) instance->DestroyNow();
 }
 

@@ -14,6 +14,7 @@
 namespace Orvane {
 
 class ActorModule;
+class Resources;
 class Template;
 
 // Actors that share a parent object and a pool of instances.
@@ -24,7 +25,7 @@ public:
 
     const std::string& Name() const { return name_; }
     SceneObject& Root() const { return *root_; }
-    ObjectPool& InstancePool() { return pool_; }
+    ObjectPool& InstancePool() const { return pool_; }
     int Count() const { return shown_.Size(); }
     // In the order in which they were shown.
     std::vector<Actor*> Actors();
@@ -36,7 +37,7 @@ private:
     ActorModule& module_;
     std::string name_;
     Ref<SceneObject> root_;
-    ObjectPool pool_;
+    ObjectPool& pool_;
     ActiveList<Actor> shown_;
 };
 
@@ -54,6 +55,9 @@ public:
         const Parcel& userData;
     };
 
+    // A group needs the pools, and a show the resources. Both setters throw for null.
+    void SetObjectPoolManager(ObjectPoolManager* pools);
+    void SetResourceManager(Resources* resources);
     // The parent of the groups' objects; by default a new object at the top of the scene.
     void SetInstanceRoot(SceneObject& root) { instanceRoot_ = &root; }
 
@@ -73,7 +77,8 @@ protected:
     int GroupCount() const { return groups_.Size(); }
     ActorGroup* FindGroup(const std::string& name) const;
     std::vector<ActorGroup*> Groups() const;
-    bool AddGroup(const std::string& name, PoolSettings settings);
+    // On `root`, or else on a new object under the instance root.
+    bool AddGroup(const std::string& name, PoolSettings settings, SceneObject* root = nullptr);
 
     int Count() const { return shown_.Size(); }
     Actor* Find(int id) const { return shown_.ValueOr(id); }
@@ -87,9 +92,11 @@ protected:
     void HideAllLoaded(const Parcel& userData);
     void HideAllLoading() { loading_.Clear(); }
 
+    // Throws when the module lacks something that every show needs.
+    virtual void CheckReadyToShow() const;
     virtual std::unique_ptr<ActorGroup> MakeGroup(const std::string& name, PoolSettings settings, SceneObject& root);
     // Makes the copy under the group's object, with its Actor component.
-    virtual Actor& MakeInstance(const Template& asset, ActorGroup& group) = 0;
+    virtual Actor& MakeInstance(const Template& asset, const Request& request) = 0;
     // `instance` is null when the show was called off while it loaded.
     virtual void ReleaseInstance(const Template& asset, SceneObject* instance);
     virtual void OnLoaded(const Request& /*request*/) {}
@@ -122,6 +129,8 @@ private:
     void Recycle(Actor& actor);
 
     std::string_view noun_;
+    ObjectPoolManager* pools_ = nullptr;
+    Resources* resources_ = nullptr;
     Ref<SceneObject> instanceRoot_;
     OrderedMap<std::string, std::unique_ptr<ActorGroup>> groups_;
     OrderedMap<int, Actor*> shown_;

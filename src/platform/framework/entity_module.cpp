@@ -3,6 +3,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/template.h"
 #include "platform/framework/framework_exception.h"
+#include "platform/framework/resources.h"
 
 namespace Orvane {
 
@@ -13,6 +14,11 @@ void EntityLogic::OnInit(const Parcel& userData) {
 
 void EntityLogic::OnAttachTo(EntityLogic& /*parent*/, SceneObject& parentObject, const Parcel& /*userData*/) {
     Object().SetParent(&parentObject);
+}
+
+EntityModule::EntityModule() : ActorModule(ModuleKind::Entities, "Entity") {
+    SetObjectPoolManager(&Service<ObjectPoolManager>());
+    SetResourceManager(&Service<Resources>());
 }
 
 void EntityModule::ShowEntity(int id, LogicType logicType, const std::string& assetName, const std::string& groupName,
@@ -64,8 +70,8 @@ Entity& EntityModule::Require(int id) const {
     return *entity;
 }
 
-Actor& EntityModule::MakeInstance(const Template& asset, ActorGroup& group) {
-    return asset.Instantiate(&group.Root()).Add<Entity>();
+Actor& EntityModule::MakeInstance(const Template& asset, const Request& request) {
+    return asset.Instantiate(&request.group.Root()).Add<Entity>();
 }
 
 void EntityModule::OnShown(const Request& request, Actor& actor, float /*duration*/) {

@@ -29,7 +29,7 @@ struct ShowEntityFailureEventArgs : GameEvent<ShowEntityFailureEventArgs> {
 // The entities of the running game; see ActorModule. Misuse throws a FrameworkException.
 class EntityModule final : public ActorModule {
 public:
-    EntityModule() : ActorModule(ModuleKind::Entities, "Entity") {}
+    EntityModule();
 
     bool HasEntityGroup(const std::string& name) const { return FindGroup(name); }
     ActorGroup* GetEntityGroup(const std::string& name) const { return FindGroup(name); }
@@ -59,7 +59,7 @@ public:
     std::vector<Entity*> GetChildEntities(int parentId) const;
 
 private:
-    Actor& MakeInstance(const Template& asset, ActorGroup& group) override;
+    Actor& MakeInstance(const Template& asset, const Request& request) override;
     void OnShown(const Request& request, Actor& actor, float duration) override;
     void OnFailed(const Request& request, const std::string& errorMessage) override;
     void OnHiding(Actor& actor, const Parcel& userData) override;

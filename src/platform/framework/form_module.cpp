@@ -9,7 +9,8 @@
 
 namespace Orvane {
 
-FormModule::FormModule() : FrameworkModule(ModuleKind::Forms), pool_("UI Instance Pool", {}) {}
+FormModule::FormModule()
+    : FrameworkModule(ModuleKind::Forms), pool_(Service<ObjectPoolManager>().CreateObjectPool("UI Instance Pool")) {}
 
 CanvasScaler* FormModule::GetInstanceRootCanvasScaler() const {
     CanvasScaler* scaler = instanceRoot_ ? instanceRoot_->Get<CanvasScaler>() : nullptr;

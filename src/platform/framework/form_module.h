@@ -115,7 +115,7 @@ private:
 
     Ref<SceneObject> instanceRoot_;
     HelperFactory makeHelper_;
-    ObjectPool pool_;
+    ObjectPool& pool_;
     OrderedMap<std::string, std::unique_ptr<UIGroup>> groups_;
     OrderedMap<int, Ref<UIFormLogic>> open_;
     OrderedMap<int, Opening> loading_;

@@ -72,4 +72,8 @@ void ObjectPool::Drop(Entry& entry) {
     release();
 }
 
+ObjectPool& ObjectPoolManager::CreateObjectPool(std::string name, PoolSettings settings) {
+    return *pools_.emplace_back(std::make_unique<ObjectPool>(std::move(name), settings));
+}
+
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,16 @@ private:
     OrderedMap<const SceneObject*, Entry> entries_;
     OrderedMap<std::string, IdleList> idle_;
     float sinceRelease_ = 0;
+};
+
+// Owns the pools of the running game, which last until it ends.
+class ObjectPoolManager {
+public:
+    ObjectPool& CreateObjectPool(std::string name, PoolSettings settings = {});
+    int Count() const { return static_cast<int>(pools_.size()); }
+
+private:
+    std::vector<std::unique_ptr<ObjectPool>> pools_;
 };
 
 }  // namespace Orvane

@@ -3,9 +3,9 @@
 #include "core/events/menu_events.h"
 #include "core/modules/data/data_base.h"
 #include "core/modules/data/data_component.h"
+#include "platform/framework/config.h"
 #include "platform/framework/framework_exception.h"
 #include "platform/framework/load_events.h"
-#include "platform/framework/config.h"
 #include "platform/framework/localization.h"
 #include "support/framework_test.h"
 

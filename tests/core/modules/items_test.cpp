@@ -1,5 +1,5 @@
 #include "core/entity/entity_logic_ex.h"
-#include "core/modules/item/item_manager.h"
+#include "core/modules/item/item_component.h"
 #include "platform/framework/resources.h"
 #include "support/framework_test.h"
 
@@ -22,6 +22,15 @@ struct Marker : ItemLogicEx {
     }
 };
 
+// Names each instance after the word that its first show brought.
+struct NamingHelper : ItemHelper {
+    Item* CreateItem(SceneObject& instance, ItemGroup& group, const Parcel& userData) override {
+        instance.SetName(*userData.As<std::string>());
+        return ItemHelper::CreateItem(instance, group, userData);
+    }
+};
+ORVANE_COMPONENT(NamingHelper);
+
 class Items : public FrameworkTest {
 protected:
     Items() {
@@ -38,7 +47,7 @@ protected:
         return {};
     }
 
-    ItemManager& items = GameEntry::Item();
+    ItemComponent& items = GameEntry::Item();
     Pooled<ItemLoader> loader = ItemLoader::Create("test");
 };
 
@@ -103,6 +112,57 @@ TEST_F(Items, FailuresAreLoggedAndTheModuleGoesOn) {
     EXPECT_FALSE(items.IsLoadingItem(7));
     loader->HideItem(7);
     EXPECT_EQ(log.TakeErrors("Can find item('serial id:7') "), 1);
+}
+
+TEST_F(Items, ALockedInstanceOutlastsItsGroupsExpireTime) {
+    ItemGroup& group = *items.GetItemGroup(kGroup);
+    group.InstanceAutoReleaseInterval() = group.InstanceExpireTime() = 0.1f;
+    for (const int id : {1, 2}) items.ShowItem(id, {}, kAsset, kGroup);
+    Settle();
+    std::vector<Item*> shown{nullptr};
+    items.GetItems(kAsset, shown);
+    ASSERT_EQ(shown.size(), 2u);
+    const Ref<SceneObject> locked = &shown[0]->Handle(), free = &shown[1]->Handle();
+    items.SetItemInstanceLocked(shown[0], true);
+    items.HideAllLoadedItems();
+    RunFor(0.5f);
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(free);
+}
+
+TEST_F(Items, TheModuleSaysWhatItLacks) {
+    ItemManager bare;
+    const auto show = [&] { bare.ShowItem(1, {}, kAsset, kGroup); };
+    EXPECT_EQ(Complaint(show), "You must set resource manager first.");
+    bare.SetResourceManager(&GameEntry::Resource());
+    EXPECT_EQ(Complaint(show), "You must set item helper first.");
+    EXPECT_EQ(Complaint([&] { bare.AddItemGroup(kGroup, {}, nullptr); }), "Item group helper is invalid.");
+    EXPECT_EQ(Complaint([&] { bare.AddItemGroup(kGroup, {}, &items.GetItemGroup(kGroup)->Helper()); }),
+              "You must set object pool manager first.");
+}
+
+using ItemScene = FrameworkTest;
+
+TEST_F(ItemScene, ChoosesTheHelpers) {
+    ProvideTemplate(kAsset, "{name: marker}");
+    ProvideTemplate("Assets/GameMain/shelf.prefab", "{name: shelf, position: [3, 4], ItemGroupHelper: {}}");
+    Make("ItemComponent: {itemHelperTypeName: NamingHelper, customItemGroupHelper: shelf, itemGroups: [name: Ground]}");
+    std::string word = "flag";
+    GameEntry::Item().ShowItem(1, {}, kAsset, kGroup, 0, &word);
+    Settle();
+    const SceneObject* flag = GameEntry::Item().Object().Find("Item Instances/Item Group - Ground/flag");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->Position(), Vector2(3, 4));
+}
+
+TEST_F(ItemScene, AHelperOfTheWrongKindIsLogged) {
+    Make("ItemComponent: {itemGroupHelperTypeName: ItemHelper, itemGroups: [name: Ground]}");
+    EXPECT_EQ(log.TakeErrors("Can not create item group helper."), 1);
+    EXPECT_EQ(log.TakeWarnings("Add item group 'Ground' failure."), 1);
+    Restart();
+    Make("ItemComponent: {itemHelperTypeName: Nothing, itemGroups: [name: Ground]}");
+    EXPECT_EQ(log.TakeErrors("Can not create item helper."), 1);
+    EXPECT_EQ(GameEntry::Item().ItemGroupCount(), 0);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/screen.h"
 #include "platform/framework/form_module.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/scroll_view.h"
-#include "platform/widgets/button.h"
 #include "support/canvas_test.h"
 
 namespace Orvane {
@@ -117,7 +117,8 @@ TEST_F(UIBehaviours, AFormKeepsBelowTheNotch) {
 }
 
 TEST_F(UIBehaviours, AButtonLooksPressedOnlyWhileHeldAndInteractable) {
-    SceneObject& button = Show(R"({name: go, size: 100, Button: {}, UIBtnBgEffect: {btnBaseImg: up, btnBg: down, goInBtn: icon},
+    SceneObject& button =
+        Show(R"({name: go, size: 100, Button: {}, UIBtnBgEffect: {btnBaseImg: up, btnBg: down, goInBtn: icon},
         children: [{name: up, inset: 0, Image: {}}, {name: down, size: 100, position: [0, -8], Image: {}},
                    {name: icon, position: [0, 2]}]})");
     const auto expectPressed = [&](bool pressed) {

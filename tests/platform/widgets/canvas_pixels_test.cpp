@@ -25,7 +25,8 @@ TEST_F(CanvasPixels, ClipsNestAndEndAtASortedCanvasAndAtTheNextSibling) {
     const Screenshot shot = Capture();
     const Rect outer = Bounds("outer");
     const Rect shared = Rect::Between({outer.Centre().x, outer.y}, outer.Max());
-    for (const Vector2 inside : {shared.Min() + Vector2{2, 2}, shared.Max() - Vector2{2, 2}, Centre("sorted"), Centre("sibling")})
+    for (const Vector2 inside :
+         {shared.Min() + Vector2{2, 2}, shared.Max() - Vector2{2, 2}, Centre("sorted"), Centre("sibling")})
         EXPECT_TRUE(Shows(shot, inside, kRed));
     const float mark = Bounds("sibling").width;
     EXPECT_NEAR(CountPixels(shot, kRed), shared.width * shared.height + 2 * mark * mark, shared.height);

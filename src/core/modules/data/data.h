@@ -9,21 +9,28 @@
 
 namespace Orvane {
 
-// What the data module keeps, one of each class for the whole run, and takes through these steps in this order.
-class Data : public Referable {
+// The life cycle of a data object: the data module takes it through these steps in this order.
+class IData {
 public:
-    Data() = default;
-    Data(const Data&) = delete;
-    virtual ~Data() = default;
+    virtual ~IData() = default;
 
-    // "Orvane.Data.DataHero"
-    std::string Name() const;
+    virtual std::string Name() const = 0;
 
     virtual void Init() = 0;
     virtual void Preload() = 0;
     virtual void Load() = 0;
     virtual void Unload() = 0;
     virtual void Shutdown() = 0;
+};
+
+// What the data module keeps, one of each class for the whole run.
+class Data : public IData, public Referable {
+public:
+    Data() = default;
+    Data(const Data&) = delete;
+
+    // "Orvane.Data.DataHero"
+    std::string Name() const final;
 };
 
 using DataFactory = std::unique_ptr<Data> (*)();

@@ -56,7 +56,7 @@ public:
     void Read(Fields& fields) override;
 
 private:
-    static DataManager& Module() { return Service<DataManager>(); }
+    static IDataManager& Module() { return Service<DataManager>(); }
     void OnStart() override;
 };
 

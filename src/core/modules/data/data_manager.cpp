@@ -8,20 +8,31 @@
 
 namespace Orvane {
 
-Data* DataManager::GetData(std::string_view name) const {
+Data* IDataManager::GetData(std::string_view name) const {
     if (name.empty()) throw FrameworkException("Param data name invaild.");
-    for (const DataInfo& info : infos_)
-        if (info.data->Name() == name) return info.data.get();
+    for (Data* data : GetAllData())
+        if (data->Name() == name) return data;
     return nullptr;
 }
 
-std::vector<Data*> DataManager::GetAllData() const {
+std::vector<Data*> IDataManager::GetAllData() const {
     std::vector<Data*> all;
-    for (const DataInfo& info : infos_) all.push_back(info.data.get());
+    List(all);
     return all;
 }
 
-Data& DataManager::AddData(std::unique_ptr<Data> data, int priority) {
+Data& IDataManager::Get(const std::type_info& type) const {
+    Data* data = Find(type);
+    if (!data) throw FrameworkException("Data Type '{0}' is not exist.", TypeUtility::ClassName(type));
+    return *data;
+}
+
+void DataManager::List(std::vector<Data*>& result) const {
+    result.clear();
+    for (const DataInfo& info : infos_) result.push_back(info.data.get());
+}
+
+Data& DataManager::Add(std::unique_ptr<Data> data, int priority) {
     if (!data) throw FrameworkException("Can not add null data");
     Data& added = *data;
     const std::type_info& type = typeid(added);
@@ -31,7 +42,7 @@ Data& DataManager::AddData(std::unique_ptr<Data> data, int priority) {
     return added;
 }
 
-std::unique_ptr<Data> DataManager::RemoveData(Data& data) {
+std::unique_ptr<Data> DataManager::Remove(Data& data) {
     if (&Get(typeid(data)) != &data)
         throw FrameworkException("Data '{0}' is not the same instance.", TypeUtility::ClassName(typeid(data)));
     data.Unload();
@@ -59,18 +70,12 @@ Data* DataManager::Find(const std::type_info& type) const {
     return nullptr;
 }
 
-Data& DataManager::Get(const std::type_info& type) const {
-    Data* data = Find(type);
-    if (!data) throw FrameworkException("Data Type '{0}' is not exist.", TypeUtility::ClassName(type));
-    return *data;
-}
-
 std::vector<Ref<Data>> DataManager::Snapshot() const {
     const std::vector<Data*> all = GetAllData();
     return {all.begin(), all.end()};
 }
 
-void DataManager::Step(void (Data::*step)()) {
+void DataManager::Step(void (IData::*step)()) {
     for (const Ref<Data>& data : Snapshot())
         if (data) (*data.*step)();
 }

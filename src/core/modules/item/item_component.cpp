@@ -1,18 +1,33 @@
 #include "core/modules/item/item_component.h"
 
-#include "core/game_entry.h"
-#include "core/modules/item/item_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine/fields.h"
+#include "platform/engine/template.h"
 
 namespace Orvane {
 
 ORVANE_COMPONENT(ItemComponent);
 
-ItemManager& GameEntry::Item() {
-    Get<ItemComponent>();
-    return Service<ItemManager>();
+namespace {
+
+// On a new object. Null when the name is not that of a registered Helper.
+template <class Helper>
+Helper* MakeHelper(std::string_view typeName, std::string_view objectName, SceneObject* parent) {
+    std::unique_ptr<Component> component = MakeComponent(typeName);
+    auto* helper = dynamic_cast<Helper*>(component.get());
+    if (helper) SceneObject::Create(objectName, parent).Add(std::move(component));
+    return helper;
 }
+
+ItemGroup* GroupOf(const Item* item) {
+    if (item) return &static_cast<ItemGroup&>(item->Group());
+    Log::Warning("Item is invalid.");
+    return nullptr;
+}
+
+}  // namespace
+
+ItemComponent& GameEntry::Item() { return Get<ItemComponent>(); }
 
 void Parse(const DataNode& node, ItemComponent::Group& group) {
     node.AllowOnly(
@@ -25,26 +40,60 @@ void Parse(const DataNode& node, ItemComponent::Group& group) {
                       node.Get("instancePriority", defaults.priority)};
 }
 
+bool ItemComponent::AddItemGroup(const std::string& name, PoolSettings settings) {
+    if (HasItemGroup(name)) return false;
+    IItemGroupHelper* helper = MakeGroupHelper(Format("Item Group - {0}", name));
+    if (!helper) Log::Error("Can not create item group helper.");
+    return helper && Module().AddItemGroup(name, settings, helper);
+}
+
+IItemGroupHelper* ItemComponent::MakeGroupHelper(const std::string& objectName) const {
+    if (!customItemGroupHelper_)
+        return MakeHelper<IItemGroupHelper>(itemGroupHelperTypeName_, objectName, instanceRoot_);
+    SceneObject& object = customItemGroupHelper_->Instantiate(instanceRoot_);
+    object.SetName(objectName);
+    object.SetLocalScale(1);
+    auto* helper = object.Get<IItemGroupHelper>();
+    if (!helper) object.DestroyNow();
+    return helper;
+}
+
+void ItemComponent::SetItemInstanceLocked(const Item* item, bool locked) {
+    if (ItemGroup* group = GroupOf(item)) group->SetItemInstanceLocked(&item->Handle(), locked);
+}
+
+void ItemComponent::SetInstancePriority(const Item* item, int priority) {
+    if (ItemGroup* group = GroupOf(item)) group->SetItemInstancePriority(&item->Handle(), priority);
+}
+
 void ItemComponent::Read(Fields& fields) {
     fields.Read("enableShowItemUpdateEvent", enableShowItemUpdateEvent_);
     fields.Read("enableShowItemDependencyAssetEvent", enableShowItemDependencyAssetEvent_);
     fields.Read("instanceRoot", instanceRoot_);
+    fields.Read("itemHelperTypeName", itemHelperTypeName_);
     fields.Read("customItemHelper", customItemHelper_);
+    fields.Read("itemGroupHelperTypeName", itemGroupHelperTypeName_);
+    fields.Read("customItemGroupHelper", customItemGroupHelper_);
     fields.Read("itemGroups", itemGroups_);
 }
 
 void ItemComponent::OnCreate() {
-    ItemManager& items = Service<ItemManager>();
     PassOnEvents();
-    items.SetItemHelper(customItemHelper_ ? customItemHelper_
-                                          : &SceneObject::Create("Item Helper", &Object()).Add<ItemHelper>());
-    items.SetInstanceRoot(instanceRoot_ ? *instanceRoot_ : SceneObject::Create("Item Instances", &Object()));
+    Module().SetResourceManager(&GameEntry::Resource());
+    Module().SetObjectPoolManager(&Service<ObjectPoolManager>());
+
+    IItemHelper* helper =
+        customItemHelper_ ? customItemHelper_ : MakeHelper<IItemHelper>(itemHelperTypeName_, "Item Helper", &Object());
+    if (!helper) return Log::Error("Can not create item helper.");
+    Module().SetItemHelper(helper);
+
+    if (!instanceRoot_) instanceRoot_ = &SceneObject::Create("Item Instances", &Object());
     for (const Group& group : itemGroups_)
-        if (!items.AddItemGroup(group.name, group.settings)) Log::Warning("Add item group '{0}' failure.", group.name);
+        if (!AddItemGroup(group.name, group.settings)) Log::Warning("Add item group '{0}' failure.", group.name);
 }
 
 void ItemComponent::PassOnEvents() {
-    ItemManager& items = Service<ItemManager>();
+    ItemManager& items = Module();
     const auto fire = [](GameEventArgs& event) { GameEntry::Event().Fire(Pooled<GameEventArgs>(&event)); };
     items.onShowItemSuccess.Add(this, fire);
     items.onShowItemFailure.Add(this, [fire](ShowItemFailureEventArgs& event) {

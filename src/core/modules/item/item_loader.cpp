@@ -1,7 +1,7 @@
 #include "core/modules/item/item_loader.h"
 
 #include "core/modules/data/data_component.h"
-#include "core/modules/item/item_manager.h"
+#include "core/modules/item/item_component.h"
 #include "core/tables/resource_data.h"
 #include "platform/base/log.h"
 
@@ -20,9 +20,9 @@ bool IsShownOrLoading(int serialId) {
 
 }  // namespace
 
-int ItemExtension::GenerateSerialId(ItemManager& /*items*/) { return ++Service<ItemSerialIds>().last; }
+int ItemExtension::GenerateSerialId(ItemComponent& /*items*/) { return ++Service<ItemSerialIds>().last; }
 
-void ItemExtension::ShowItem(ItemManager& items, int serialId, RowId<EnumItem> itemId, LogicType logicType,
+void ItemExtension::ShowItem(ItemComponent& items, int serialId, RowId<EnumItem> itemId, LogicType logicType,
                              const Parcel& userData) {
     if (const ItemData* row = GetData<DataItem>().GetItemData(itemId.value))
         items.ShowItem(serialId, logicType, row->AssetPath, row->itemGroupData->Name, kItemAssetPriority, userData);

@@ -8,7 +8,7 @@
 
 namespace Orvane {
 
-class ItemManager;
+class ItemComponent;
 struct ShowItemFailureEventArgs;
 struct ShowItemSuccessEventArgs;
 
@@ -16,15 +16,15 @@ struct ShowItemSuccessEventArgs;
 namespace ItemExtension {
 
 // From 1, apart from those of entities.
-int GenerateSerialId(ItemManager& items);
+int GenerateSerialId(ItemComponent& items);
 // The row's group must exist. An id without a row shows nothing.
-void ShowItem(ItemManager& items, int serialId, RowId<EnumItem> itemId, LogicType logicType,
+void ShowItem(ItemComponent& items, int serialId, RowId<EnumItem> itemId, LogicType logicType,
               const Parcel& userData = {});
-inline void ShowItem(ItemManager& items, int serialId, RowId<EnumItem> itemId, const Parcel& userData = {}) {
+inline void ShowItem(ItemComponent& items, int serialId, RowId<EnumItem> itemId, const Parcel& userData = {}) {
     ShowItem(items, serialId, itemId, LogicType{}, userData);
 }
 template <class Logic>
-void ShowItem(ItemManager& items, int serialId, RowId<EnumItem> itemId, const Parcel& userData = {}) {
+void ShowItem(ItemComponent& items, int serialId, RowId<EnumItem> itemId, const Parcel& userData = {}) {
     ShowItem(items, serialId, itemId, LogicType::Of<Logic>(), userData);
 }
 

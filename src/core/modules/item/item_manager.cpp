@@ -1,10 +1,6 @@
 #include "core/modules/item/item_manager.h"
 
-#include "core/game_entry.h"
-#include "platform/base/log.h"
-#include "platform/engine/template.h"
 #include "platform/framework/framework_exception.h"
-#include "platform/framework/resources.h"
 
 namespace Orvane {
 namespace {
@@ -23,18 +19,6 @@ const SceneObject& Valid(const SceneObject* itemInstance) {
 }
 
 }  // namespace
-
-SceneObject& ItemHelper::InstantiateItem(const Template& itemAsset) { return itemAsset.Instantiate(); }
-
-Item* ItemHelper::CreateItem(SceneObject& itemInstance, ItemGroup& itemGroup) {
-    itemInstance.SetParent(&itemGroup.Root());
-    return &itemInstance.GetOrAdd<Item>();
-}
-
-void ItemHelper::ReleaseItem(const Template& itemAsset, SceneObject* itemInstance) {
-    GameEntry::Resource().UnloadAsset(&itemAsset);
-    if (itemInstance) itemInstance->DestroyNow();
-}
 
 Item* ItemGroup::GetItem(int itemId) {
     for (Item* item : GetAllItems())
@@ -56,9 +40,15 @@ void ItemGroup::SetItemInstancePriority(const SceneObject* itemInstance, int pri
     InstancePool().SetPriority(Valid(itemInstance), priority);
 }
 
-void ItemManager::SetItemHelper(ItemHelper* helper) {
+void ItemManager::SetItemHelper(IItemHelper* helper) {
     if (!helper) throw FrameworkException("Item helper is invalid.");
     helper_ = helper;
+}
+
+bool ItemManager::AddItemGroup(const std::string& name, PoolSettings settings, IItemGroupHelper* itemGroupHelper) {
+    if (HasItemGroup(name)) return false;
+    if (!itemGroupHelper) throw FrameworkException("Item group helper is invalid.");
+    return AddGroup(name, settings, &itemGroupHelper->Object());
 }
 
 Item* ItemManager::GetItem(const std::string& assetName) const { return FirstOf(GetItems(assetName)); }
@@ -67,35 +57,25 @@ std::vector<Item*> ItemManager::GetItems(const std::string& assetName) const {
     return OfAsset(GetAllLoadedItems(), assetName);
 }
 
-void ItemManager::ShowItem(int itemId, LogicType logicType, const std::string& assetName, const std::string& groupName,
-                           int priority, const Parcel& userData) {
-    if (!helper_) throw FrameworkException("You must set item helper first.");
-    Show(itemId, logicType, assetName, groupName, priority, userData);
-}
-
 void ItemManager::HideItem(const Item* item, const Parcel& userData) {
     if (!item) throw FrameworkException("Item is invalid.");
     Hide(item->Id(), userData);
 }
 
-void ItemManager::SetItemInstanceLocked(const Item* item, bool locked) {
-    if (!item) return Log::Warning("Item is invalid.");
-    item->Group().InstancePool().SetLocked(item->Handle(), locked);
-}
-
-void ItemManager::SetInstancePriority(const Item* item, int priority) {
-    if (!item) return Log::Warning("Item is invalid.");
-    item->Group().InstancePool().SetPriority(item->Handle(), priority);
+void ItemManager::CheckReadyToShow() const {
+    ActorModule::CheckReadyToShow();
+    if (!helper_) throw FrameworkException("You must set item helper first.");
 }
 
 std::unique_ptr<ActorGroup> ItemManager::MakeGroup(const std::string& name, PoolSettings settings, SceneObject& root) {
     return std::make_unique<ItemGroup>(*this, name, settings, root);
 }
 
-Actor& ItemManager::MakeInstance(const Template& asset, ActorGroup& group) {
-    if (!helper_) throw FrameworkException("You must set item helper first.");
+Actor& ItemManager::MakeInstance(const Template& asset, const Request& request) {
+    CheckReadyToShow();
     SceneObject& instance = helper_->InstantiateItem(asset);
-    if (Item* item = helper_->CreateItem(instance, static_cast<ItemGroup&>(group))) return *item;
+    if (Item* item = helper_->CreateItem(instance, static_cast<ItemGroup&>(request.group), request.userData))
+        return *item;
     instance.DestroyNow();
     throw FrameworkException("Can not create item in helper.");
 }

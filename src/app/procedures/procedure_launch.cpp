@@ -29,6 +29,11 @@ ORVANE_PROCEDURE(ProcedureLaunch);
 ORVANE_PROCEDURE(ProcedureSplash);
 ORVANE_PROCEDURE(ProcedureInitResources);
 
+void ProcedureLaunch::OnInit(ProcedureOwner&) {
+    showingScenario = GameEntry::Setting().GetString("Ad.LaunchScenario");
+    placementId = GameEntry::Setting().GetString("Ad.LaunchPlacement");
+}
+
 void ProcedureLaunch::OnEnter(ProcedureOwner&) {
     BuiltinDataComponent& builtinData = GameEntry::BuiltinData();
     builtinData.InitBuildInfo();

@@ -12,6 +12,7 @@
 #include "platform/engine/screen.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/slider.h"
+#include "ui/battle/tutorial/ui_guide_form.h"
 
 namespace Orvane::Drive {
 namespace {
@@ -88,6 +89,35 @@ void Autoplay(Driver& driver, float seconds) {
         driver.Wait(kSecondsBetweenDecisions);
     }
     finger.Lift();
+}
+
+void Obey(Driver& driver, int step, float patience) {
+    if (!IsBattling() || !FindLevel()->IsTutorial()) throw StepFailure("the tutorial battle is not running");
+    const LevelControl& level = *FindLevel();
+    const double giveUp = Time::Elapsed() + patience;
+    Finger finger(driver);
+    while (level.CurrentGuideId() < step) {
+        if (Time::Elapsed() > giveUp)
+            throw StepFailure(Format("the tutorial stays at step {0}", level.CurrentGuideId()));
+        finger.Steer(WayOfThePupil(level));
+        driver.Wait(kSecondsBetweenDecisions);
+    }
+    finger.Lift();
+}
+
+SceneObject* PointedAt() {
+    const SceneObject* form = FindShown("UIGuideForm");
+    return form ? form->Require<UIGuideForm>().PointedAt() : nullptr;
+}
+
+void Follow(Driver& driver, std::string_view path, float patience) {
+    for (const double giveUp = Time::Elapsed() + patience; !PointedAt() || PointedAt() != FindShown(path);) {
+        if (Time::Elapsed() > giveUp || driver.GetEngine().IsQuitting())
+            throw StepFailure("the finger points at " + (PointedAt() ? FullName(*PointedAt()) : "nothing"));
+        driver.Frame();
+    }
+    driver.Wait(kSecondsBetweenDecisions);
+    driver.TapAt(driver.Shown("UIGuideForm/finger_skeleton").Position());
 }
 
 }  // namespace Orvane::Drive

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 namespace Orvane {
 class LevelControl;
-}
+class SceneObject;
+}  // namespace Orvane
 
 namespace Orvane::Drive {
 
@@ -14,5 +17,12 @@ LevelControl* FindLevel();
 // Plays the running battle as a sensible player would, through the pointer alone, until it ends or the time is up. A
 // battle that is about to start is waited for.
 void Autoplay(Driver& driver, float seconds);
+
+// Steers and fights as the tutorial battle's steps ask, until the step of that number has begun.
+void Obey(Driver& driver, int step, float patience);
+// Waits until the tutorial's finger points at what the path names, and taps where its tip is.
+void Follow(Driver& driver, std::string_view path, float patience);
+// The widget under the tutorial's finger; null while there is no finger.
+SceneObject* PointedAt();
 
 }  // namespace Orvane::Drive

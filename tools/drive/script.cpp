@@ -66,6 +66,16 @@ void Gone(Step& step) {
     step.driver.Gone(path, step.Patience());
 }
 
+void ObeyTutorial(Step& step) {
+    const int number = step.Number<int>();
+    Obey(step.driver, number, step.Patience());
+}
+
+void FollowFinger(Step& step) {
+    const std::string_view path = step.Word();
+    Follow(step.driver, path, step.Patience());
+}
+
 void Drag(Step& step) {
     const Vector2 middle = Screen::Size() / 2, offset = step.Point();
     step.driver.Drag(middle, middle + offset, step.Seconds());
@@ -143,6 +153,8 @@ constexpr StepKind kSteps[] = {
     {"shot", [](Step& step) { step.driver.Capture().SavePng(std::string(step.Rest())); }},
     {"monkey", [](Step& step) { step.driver.Monkey(step.Seconds()); }},
     {"autoplay", [](Step& step) { Autoplay(step.driver, step.Seconds()); }},
+    {"obey", ObeyTutorial},
+    {"follow", FollowFinger},
     {"restart", [](Step& step) { step.driver.Restart(); }},
     {"advance", [](Step& step) { Clock::Advance(step.Number<double>()); }},
     {"show", Show},

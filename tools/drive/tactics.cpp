@@ -4,6 +4,8 @@
 #include "battle/control/level_manager.h"
 #include "battle/units/objects/entity_free_unit.h"
 #include "battle/units/unit/entity_monster_logic_base.h"
+#include "core/game_entry.h"
+#include "platform/framework/entity_module.h"
 
 namespace Orvane::Drive {
 namespace {
@@ -138,6 +140,25 @@ private:
 Plan Decide(const LevelControl& level) {
     const Side* army = level.FindSide(kPlayerSideId);
     return army && army->MainHero() ? Tactician(level, *army).Decide() : Plan{};
+}
+
+Vector2 WayOfThePupil(const LevelControl& level) {
+    const Side* army = level.FindSide(kPlayerSideId);
+    if (!army || !army->MainHero()) return {};
+    const Vector2 here = army->MainHero()->Position();
+    if (const Entity* circle = GameEntry::Entity().GetEntity(level.CurrentGuideCircleId))
+        return circle->Logic<EntityLogicWithLevelControl>()->Position() - here;
+    if (level.dicSideTarget.ValueOr(kPlayerSideId).type == SideType::NormalSide) return {};
+
+    Vector2 way;
+    const auto consider = [&](Vector2 goal) {
+        if (way.IsZero() || Distance(here, goal) < way.Length()) way = goal - here;
+    };
+    for (const auto& [id, other] : level.dicSides)
+        if (other.get() != army && other->MainHero()) consider(other->MainHero()->Position());
+    if (way.IsZero())
+        for (const auto& [id, pile] : level.dicFreeUnits) consider(pile->Position());
+    return way;
 }
 
 }  // namespace Orvane::Drive

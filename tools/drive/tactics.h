@@ -17,4 +17,8 @@ struct Plan {
 // otherwise recruit.
 Plan Decide(const LevelControl& level);
 
+// Where one who does as the tutorial says would steer: to its circle, or else at the nearest foe or loose soldiers.
+// Nowhere while there is a fight to stand in.
+Vector2 WayOfThePupil(const LevelControl& level);
+
 }  // namespace Orvane::Drive

@@ -2,8 +2,10 @@
 
 #include "core/events/guide_events.h"
 #include "core/game_entry.h"
+#include "core/ui/ui_extension.h"
 #include "data/player/data_player.h"
 #include "platform/framework/form_module.h"
+#include "ui/battle/tutorial/ui_guide_form.h"
 #include "ui/battle/tutorial/ui_guide_tips_form.h"
 
 namespace Orvane::Tutorial {
@@ -20,6 +22,11 @@ bool IsDue(GuideStep step) { return GetData<DataPlayer>().CheckGuideShouldBeShow
 
 void PointAt(SceneObject& target, GuideStep step) {
     GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(&target, step);
+}
+
+SceneObject* PointedAt() {
+    const auto* form = dynamic_cast<UIGuideForm*>(UIExtension::GetUIForm(GameEntry::UI(), EnumUIForm::UIGuideForm));
+    return form ? form->PointedAt() : nullptr;
 }
 
 void HidePointer(int finishedGuideId) { GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(finishedGuideId); }

@@ -16,6 +16,8 @@ bool IsDue(GuideStep step);
 
 // Soon afterwards only the target takes taps, until the pointer is hidden or the target is hidden or destroyed.
 void PointAt(SceneObject& target, GuideStep step);
+// Null unless the finger is shown.
+SceneObject* PointedAt();
 // Also cancels a PointAt that has not shown yet, so hide before pointing at the next thing. The id is the step of the
 // tutorial battle that this completes.
 void HidePointer(int finishedGuideId = 0);

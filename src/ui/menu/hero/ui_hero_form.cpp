@@ -86,6 +86,7 @@ void UIHeroForm::OnOpen(const Parcel& userData) {
 
 void UIHeroForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UIFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
+    KeepPointedCellInView();
     if (!LogicClose || !EventClose) return;
     LogicClose = EventClose = false;
     Close();
@@ -195,15 +196,18 @@ void UIHeroForm::LeadToCell(SceneObject& list, bool (UIHeroCell::*test)() const,
     for (const auto& child : list.Children()) {
         const UIHeroCell* cell = child->Get<UIHeroCell>();
         if (!cell || (test && !(cell->*test)())) continue;
-        ScrollTo(*child);
         Tutorial::PointAt(*child, step);
         return Tutorial::ShowDialogue(dialogue, kHeroDialoguePlace);
     }
     Tutorial::LetGo();
 }
 
-// The tutorial's mask stops the player from scrolling, so its target must be in view already.
-void UIHeroForm::ScrollTo(SceneObject& cell) {
+// Under the tutorial's mask the player could never scroll to a cell that is out of view.
+void UIHeroForm::KeepPointedCellInView() {
+    const SceneObject* target = Tutorial::PointedAt();
+    const UIHeroCell* pointed = target ? target->GetInParents<UIHeroCell>() : nullptr;
+    if (!pointed) return;
+    const SceneObject& cell = pointed->Object();
     ScrollView& scroll = *cell.GetInParents<ScrollView>();
     const Rect view = scroll.Object().EnsureRectangle().WorldBounds(), content = scroll.content->WorldBounds();
     const float hiddenHeight = content.height - view.height;

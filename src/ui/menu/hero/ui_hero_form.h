@@ -39,7 +39,7 @@ private:
     void OnGuideStepFinished(GuideStep step);
     // Points at the list's first cell that passes the test, if any is given. With none, the tutorial lets go.
     void LeadToCell(SceneObject& list, bool (UIHeroCell::*test)() const, GuideStep step, const char* dialogue);
-    void ScrollTo(SceneObject& cell);
+    void KeepPointedCellInView();
 
     const Template* HeroCellPrefab = nullptr;
     const Template* BattleHeroSlotCellPrefab = nullptr;

@@ -1,7 +1,6 @@
 #include "hero_screen_test.h"
 #include "platform/framework/settings.h"
 #include "platform/outside/ad_service.h"
-#include "ui/battle/tutorial/ui_guide_form.h"
 #include "ui/common/tutorial.h"
 
 namespace Orvane::Test {
@@ -24,7 +23,7 @@ protected:
 
     SceneObject* PointedAt() {
         driver.Wait(0.2f);
-        return driver.Shown("UIGuideForm").Get<UIGuideForm>()->PointedAt();
+        return Tutorial::PointedAt();
     }
     std::string Dialogue() { return IsShown("dialogue_text") ? driver.Text("dialogue_text") : ""; }
 
@@ -37,6 +36,7 @@ protected:
 
     void UnlockAndSwap() {
         OpenScreen();
+        Play("wait 0.2\nswipe unlockMaskBtn 0 -600 0.1\nwait 0.3");  // must not take the card out of reach
         Follow(LockedCard(0), "Let's unlock the new hero!");
         Play("until UINewHeroShowForm/closeBtn 1\ntap UINewHeroShowForm/closeBtn");
         Follow(Card(0), "Tap the hero!");

@@ -12,7 +12,7 @@
 #include "platform/engine/screen.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/slider.h"
-#include "ui/battle/tutorial/ui_guide_form.h"
+#include "ui/common/tutorial.h"
 
 namespace Orvane::Drive {
 namespace {
@@ -105,12 +105,8 @@ void Obey(Driver& driver, int step, float patience) {
     finger.Lift();
 }
 
-SceneObject* PointedAt() {
-    const SceneObject* form = FindShown("UIGuideForm");
-    return form ? form->Require<UIGuideForm>().PointedAt() : nullptr;
-}
-
 void Follow(Driver& driver, std::string_view path, float patience) {
+    using Tutorial::PointedAt;
     for (const double giveUp = Time::Elapsed() + patience; !PointedAt() || PointedAt() != FindShown(path);) {
         if (Time::Elapsed() > giveUp || driver.GetEngine().IsQuitting())
             throw StepFailure("the finger points at " + (PointedAt() ? FullName(*PointedAt()) : "nothing"));

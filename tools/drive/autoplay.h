@@ -4,8 +4,7 @@
 
 namespace Orvane {
 class LevelControl;
-class SceneObject;
-}  // namespace Orvane
+}
 
 namespace Orvane::Drive {
 
@@ -22,7 +21,5 @@ void Autoplay(Driver& driver, float seconds);
 void Obey(Driver& driver, int step, float patience);
 // Waits until the tutorial's finger points at what the path names, and taps where its tip is.
 void Follow(Driver& driver, std::string_view path, float patience);
-// The widget under the tutorial's finger; null while there is no finger.
-SceneObject* PointedAt();
 
 }  // namespace Orvane::Drive

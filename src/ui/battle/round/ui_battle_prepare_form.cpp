@@ -97,7 +97,7 @@ void UIBattlePrepareForm::OnBattleBtnClick() {
     auto& dataPlayer = GetData<DataPlayer>();
     if (Tutorial::IsDue(GuideStep::GuideStartBattle)) {
         dataPlayer.FinishGuide(GuideStep::GuideStartBattle);
-        Tutorial::HidePointer();
+        Tutorial::LetGo();
     }
     if (!CanPay()) return ShowToast("Lack of stamina");
     dataPlayer.AddRewardItem(EnumRewardItem::Stamina, -divisionData->Stamina, true);

@@ -11,7 +11,7 @@ namespace Orvane {
 ORVANE_COMPONENT(UIGuideTipsForm);
 
 namespace {
-constexpr float kReferenceAspect = 750.f / 1560;
+constexpr Vector2 kReferenceScreen{750, 1560};
 }
 
 void UIGuideTipsForm::OnInit(const Parcel& userData) {
@@ -32,10 +32,12 @@ void UIGuideTipsForm::OnOpen(const Parcel& userData) {
 void UIGuideTipsForm::ShowDialogue(const std::string& diaText, Vector2 targetPosV2) {
     // Hidden first, so that the bubble pops in for each new line.
     if (diaText != dialogueText->Text()) HideDialogue();
-    const float scale = kReferenceAspect / Screen::Aspect();
+    const float scale = kReferenceScreen.x / kReferenceScreen.y / Screen::Aspect();
     dialogueText->SetText(diaText);
     dialogue->SetActive(true);
     dialogue->SetLocalScale(scale);
+    // It extends away from the middle of the screen, where the army and what it is sent to must stay in sight.
+    dialogue->Rectangle()->pivot.y = targetPosV2.y > kReferenceScreen.y / 2 ? 0 : 1;
     dialogue->Rectangle()->SetAnchoredPosition({targetPosV2.x, targetPosV2.y * scale});
 }
 

@@ -105,6 +105,16 @@ void Obey(Driver& driver, int step, float patience) {
     finger.Lift();
 }
 
+void SteerAsPupil(Driver& driver) {
+    constexpr int kDecisions = 4;
+    Finger finger(driver);
+    for (int left = kDecisions; left > 0 && IsBattling(); --left) {
+        finger.Steer(WayOfThePupil(*FindLevel()));
+        driver.Wait(kSecondsBetweenDecisions);
+    }
+    finger.Lift();
+}
+
 void Follow(Driver& driver, std::string_view path, float patience) {
     using Tutorial::PointedAt;
     for (const double giveUp = Time::Elapsed() + patience; !PointedAt() || PointedAt() != FindShown(path);) {

@@ -19,6 +19,8 @@ void Autoplay(Driver& driver, float seconds);
 
 // Steers and fights as the tutorial battle's steps ask, until the step of that number has begun.
 void Obey(Driver& driver, int step, float patience);
+// The same for a second or so, whatever the step.
+void SteerAsPupil(Driver& driver);
 // Waits until the tutorial's finger points at what the path names, and taps where its tip is.
 void Follow(Driver& driver, std::string_view path, float patience);
 

@@ -11,14 +11,13 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/host/page_address.h"
+#include "platform/host/viewport.h"
 #include "platform/widgets/pointer.h"
 
 namespace Orvane::Drive {
 namespace {
 
 constexpr int kFramesToReach = 4;
-
-int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driver::kFrame)); }
 
 // The tap is the object's when it goes to the object or a part of it, or to the control that it is a mere part of.
 void CheckTapReaches(const SceneObject& object, Vector2 point) {
@@ -34,7 +33,7 @@ void CheckTapReaches(const SceneObject& object, Vector2 point) {
 
 }  // namespace
 
-Driver::Driver(Options options) : options_(std::move(options)), monkeyDice_(options_.seed.value_or(1)) {
+Driver::Driver(Options options) : options_(std::move(options)), dice_(options_.seed.value_or(1)) {
     options_.seed = options_.seed.value_or(1);
     game_.emplace(options_, *this);
     Clock::Set(Clock::Now());
@@ -56,9 +55,18 @@ void Driver::Frame() {
     StartGame();
     Engine& engine = GetEngine();
     // A game that has quit stands still, as there would be nothing left to play.
-    if (!engine.IsQuitting()) engine.RunFrame(kFrame);
+    if (!engine.IsQuitting()) engine.RunFrame(step_);
+    if (drawEvery_ > 0 && Time::Frame() % drawEvery_ == 0) Stage::Draw();
     if (engine.Failure()) throw StepFailure("the game failed: " + *engine.Failure());
 }
+
+void Driver::Resize(Vector2 windowSize) {
+    options_.size = Viewport::Within(windowSize).screenSize;
+    options_.safeArea.reset();
+    Screen::Set(*options_.size);
+}
+
+int Driver::FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds / step_)); }
 
 void Driver::Wait(float seconds) {
     for (int left = FramesIn(seconds); left > 0; --left) Frame();
@@ -130,31 +138,6 @@ void Driver::Type(std::string_view text) {
     if (!textWanted_) throw StepFailure("no field has the focus");
     Input::QueueText(text);
     Frame();
-}
-
-void Driver::Monkey(float seconds) {
-    constexpr float kDragShare = 0.2f, kDoubleTapShare = 0.2f, kLongestDrag = 1.5f, kLongestPause = 0.4f;
-    RandomStream& dice = monkeyDice_;
-    const auto anywhere = [&] { return Screen::Size() * Vector2{dice.Value(), dice.Value()}; };
-    // Controls are small, so look a few times for a place where a press does something.
-    const auto somewhereLively = [&] {
-        constexpr int kLooks = 12;
-        Vector2 point = anywhere();
-        for (int looks = dice.Range(0, kLooks); looks > 0 && !Pointer::PressTarget(point); --looks) point = anywhere();
-        return point;
-    };
-    for (const double end = Time::Elapsed() + seconds; Time::Elapsed() < end && !GetEngine().IsQuitting();) {
-        const Vector2 point = somewhereLively();
-        const float choice = dice.Value();
-        if (choice < kDragShare) {
-            const Vector2 to = anywhere();
-            Drag(point, to, dice.Range(0.f, kLongestDrag));
-        } else {
-            TapAt(point);
-            if (choice < kDragShare + kDoubleTapShare) TapAt(point);
-        }
-        Wait(dice.Range(0.f, kLongestPause));
-    }
 }
 
 void Driver::OpenPage(const std::string& address) {

@@ -52,7 +52,16 @@ public:
     // Presses, moves there within a few frames, holds until the time is up and releases.
     void Drag(Vector2 from, Vector2 to, float seconds);
     void Type(std::string_view text);
-    void Monkey(float seconds);
+    bool WantsText() const { return textWanted_; }
+    // For random input. It is apart from the game's own, and goes on through a restart.
+    RandomStream& Dice() { return dice_; }
+
+    // From here on, a frame stands for this much time.
+    void SetStep(float seconds) { step_ = seconds; }
+    // From here on, the draw list is made once in so many frames; with 0, only for a capture.
+    void DrawEvery(int frames) { drawEvery_ = frames; }
+    // The screen becomes what a window of this size would give.
+    void Resize(Vector2 windowSize);
 
     // Ends the game and starts another on the same files, with the clock where it was.
     void Restart();
@@ -68,9 +77,12 @@ public:
 
 private:
     void StartGame();
+    int FramesIn(float seconds) const;
 
     Options options_;
-    RandomStream monkeyDice_;
+    RandomStream dice_;
+    float step_ = kFrame;
+    int drawEvery_ = 0;
     std::vector<std::string> openedPages_;
     bool started_ = false, textWanted_ = false;
     std::unique_ptr<Offscreen> offscreen_;

@@ -1,7 +1,13 @@
 #include "drive/script.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include "data/player/data_player.h"
+#include "data/player/user_data_json.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
+#include "drive/monkey.h"
 #include "drive/object_path.h"
 #include "drive/showroom.h"
 #include "platform/base/clock.h"
@@ -11,6 +17,7 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
+#include "platform/outside/save_store.h"
 
 namespace Orvane::Drive {
 namespace {
@@ -104,6 +111,26 @@ void Tree(Step& step) {
         if (top->IsActive()) step.print(DescribeTree(*top));
 }
 
+void SetPace(Step& step) {
+    constexpr float kShortestStep = 0.001f;
+    const float seconds = step.Seconds();
+    if (seconds < kShortestStep || seconds > Engine::kLongestStep) throw StepFailure("no frame is of that length");
+    step.driver.SetStep(seconds);
+}
+
+void PrintRecord(Step& step) {
+    if (!FindLevel()) throw StepFailure("the record has not been loaded");
+    step.print(ReplaceAll(ToSaveValue(GetData<DataPlayer>().userData).ToJson(), "\n", "") + "\n");
+}
+
+void PrintMemory(Step& step) {
+    constexpr std::size_t kKilobyte = 1024;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto heap = mallinfo2();
+    step.print(Format("{0} {1}\n", (heap.uordblks + heap.hblkhd) / kKilobyte, usage.ru_maxrss));
+}
+
 void Show(Step& step) {
     step.driver.KeepSceneEmpty();
     const std::string_view path = step.Word();
@@ -151,12 +178,19 @@ constexpr StepKind kSteps[] = {
     {"expect", Expect},
     {"tree", Tree},
     {"shot", [](Step& step) { step.driver.Capture().SavePng(std::string(step.Rest())); }},
-    {"monkey", [](Step& step) { step.driver.Monkey(step.Seconds()); }},
+    {"monkey", [](Step& step) { Monkey(step.driver, step.Seconds()); }},
+    {"menu", [](Step& step) { ReturnToMenu(step.driver, step.Patience()); }},
     {"autoplay", [](Step& step) { Autoplay(step.driver, step.Seconds()); }},
     {"obey", ObeyTutorial},
     {"follow", FollowFinger},
     {"restart", [](Step& step) { step.driver.Restart(); }},
     {"advance", [](Step& step) { Clock::Advance(step.Number<double>()); }},
+    {"pace", SetPace},
+    {"drawing", [](Step& step) { step.driver.DrawEvery(step.Number<int>()); }},
+    {"resize", [](Step& step) { step.driver.Resize(step.Point()); }},
+    {"flush", [](Step&) { Service<SaveStore>().Flush(); }},
+    {"record", PrintRecord},
+    {"memory", PrintMemory},
     {"show", Show},
     {"camera", AimCamera},
     {"sheet", Sheet},

@@ -65,6 +65,16 @@ TEST_F(GuideFormsTest, ThePointerNeverOutlivesItsReason) {
     EXPECT_EQ(PointedAt(), nullptr);
 }
 
+TEST_F(GuideFormsTest, ThePointerStandsAsideForAPopupThatOpenedBeforeItsMask) {
+    OpenHud();
+    SceneObject& skill = driver.Shown("armsSkillBtn");
+    Tutorial::PointAt(skill, GuideStep::GuideBattle);
+    Play("tap exitBtn\nwait 0.4");
+    EXPECT_EQ(PointedAt(), nullptr);
+    Play("tap UIBattleExitForm/noBtn\ngone UIBattleExitForm");
+    EXPECT_EQ(PointedAt(), &skill);
+}
+
 TEST_F(GuideFormsTest, TheBubbleFollowsTheScreensShape) {
     Screen::Set({1080, 1920});
     Tutorial::ShowDialogue("Hello", {10, 600});

@@ -4,6 +4,7 @@
 #include "core/ui/ui_behavior.h"
 #include "platform/base/log.h"
 #include "platform/engine/fields.h"
+#include "platform/widgets/pointer.h"
 #include "ui/battle/tutorial/hollow_out.h"
 
 namespace Orvane {
@@ -13,6 +14,13 @@ ORVANE_COMPONENT(UIGuideForm);
 namespace {
 // Gives a form that has just opened the time to lay itself out.
 constexpr float kShowDelay = 0.1f;
+
+// A hasty tap may have opened a popup over it before the mask was up.
+bool IsCoveredByAnotherForm(const SceneObject& widget) {
+    const SceneObject* top = Pointer::HitTest(widget.Rectangle()->WorldBounds().Centre());
+    return top && top->GetInParents<UIFormBase>() != widget.GetInParents<UIFormBase>();
+}
+
 }  // namespace
 
 void UIGuideForm::Read(Fields& fields) { fields.Require("maskImage", maskImage); }
@@ -37,7 +45,7 @@ void UIGuideForm::OnOpen(const Parcel& userData) {
 
 void UIGuideForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UIFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (printFingerSkeleton->IsActive()) FollowTarget();
+    if (isPointing_) FollowTarget();
 }
 
 void UIGuideForm::OnShowFinger(const ShowGuidePrintFingerEventArgs& event) {
@@ -51,21 +59,24 @@ void UIGuideForm::OnShowFinger(const ShowGuidePrintFingerEventArgs& event) {
 
 Routine UIGuideForm::ShowSoon() {
     co_await Wait{kShowDelay};
-    SetShown(true);
+    isPointing_ = true;
     FollowTarget();
 }
 
 // With no widget to tap, the mask would block all input for good.
 void UIGuideForm::FollowTarget() {
-    if (!Target || !Target->IsActiveInScene()) return SetShown(false);
+    isPointing_ = Target && Target->IsActiveInScene();
+    if (!isPointing_) return SetShown(false);
     printFingerSkeleton->SetPosition(Target->Position());
     maskImage->SetInnerRect(Target->Rectangle());
     holeFrame_->Object().SetLocalPosition(maskImage->Hole().Centre());
     holeFrame_->SetSize(maskImage->Hole().Size());
+    SetShown(!IsCoveredByAnotherForm(*Target));
 }
 
 void UIGuideForm::Hide() {
     waitingShows_.RenewRefs();
+    isPointing_ = false;
     SetShown(false);
 }
 

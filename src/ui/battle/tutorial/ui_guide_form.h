@@ -9,7 +9,8 @@ class GuideHollowOut;
 struct ShowGuidePrintFingerEventArgs;
 
 // The tutorial's pointer: a finger over one widget, and a mask that keeps taps from all the others. It stays open for
-// the whole run and obeys the two finger events. When its widget is hidden or destroyed it lets go by itself.
+// the whole run and obeys the two finger events. When its widget is hidden or destroyed it lets go by itself, and
+// it stands aside for as long as another form covers the widget.
 class UIGuideForm final : public UIFormEx {
 public:
     // Null unless the finger is shown.
@@ -35,6 +36,7 @@ private:
     GuideStep guideStep{};
     RectTransform* holeFrame_ = nullptr;
     Lifetime waitingShows_;
+    bool isPointing_ = false;  // also while it stands aside
 };
 
 }  // namespace Orvane

@@ -123,7 +123,7 @@ void Follow(Driver& driver, std::string_view path, float patience) {
         driver.Frame();
     }
     driver.Wait(kSecondsBetweenDecisions);
-    driver.TapAt(driver.Shown("UIGuideForm/finger_skeleton").Position());
+    driver.TapAt(driver.Until("UIGuideForm/finger_skeleton", patience).Position());
 }
 
 }  // namespace Orvane::Drive

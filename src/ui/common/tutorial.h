@@ -16,7 +16,7 @@ bool IsDue(GuideStep step);
 
 // Soon afterwards only the target takes taps, until the pointer is hidden or the target is hidden or destroyed.
 void PointAt(SceneObject& target, GuideStep step);
-// Null unless the finger is shown.
+// The widget under the finger, or the covered one that it is waiting for; otherwise null.
 SceneObject* PointedAt();
 // Also cancels a PointAt that has not shown yet, so hide before pointing at the next thing. The id is the step of the
 // tutorial battle that this completes.

@@ -69,8 +69,7 @@ TEST_F(GuideFormsTest, ThePointerStandsAsideForAPopupThatOpenedBeforeItsMask) {
     OpenHud();
     SceneObject& skill = driver.Shown("armsSkillBtn");
     Tutorial::PointAt(skill, GuideStep::GuideBattle);
-    Play("tap exitBtn\nwait 0.4");
-    EXPECT_EQ(PointedAt(), nullptr);
+    Play("tap exitBtn\nwait 0.4\ngone finger_skeleton 0");
     Play("tap UIBattleExitForm/noBtn\ngone UIBattleExitForm");
     EXPECT_EQ(PointedAt(), &skill);
 }

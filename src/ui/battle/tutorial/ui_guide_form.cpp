@@ -25,7 +25,7 @@ bool IsCoveredByAnotherForm(const SceneObject& widget) {
 
 void UIGuideForm::Read(Fields& fields) { fields.Require("maskImage", maskImage); }
 
-SceneObject* UIGuideForm::PointedAt() const { return printFingerSkeleton->IsActive() ? Target.Get() : nullptr; }
+SceneObject* UIGuideForm::PointedAt() const { return isPointing_ ? Target.Get() : nullptr; }
 
 void UIGuideForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);

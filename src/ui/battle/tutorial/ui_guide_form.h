@@ -13,7 +13,7 @@ struct ShowGuidePrintFingerEventArgs;
 // it stands aside for as long as another form covers the widget.
 class UIGuideForm final : public UIFormEx {
 public:
-    // Null unless the finger is shown.
+    // The widget under the finger, or the covered one that it is waiting for; otherwise null.
     SceneObject* PointedAt() const;
 
     void Read(Fields& fields) override;

@@ -89,6 +89,8 @@ void UIHeroForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     KeepPointedCellInView();
     if (!LogicClose || !EventClose) return;
     LogicClose = EventClose = false;
+    // A quick player can leave between a line of the tutorial and its mask.
+    Tutorial::HideDialogue();
     Close();
 }
 

@@ -100,6 +100,15 @@ TEST_F(HeroTutorialTest, LetsGoWhenTheCoinsRunOutHalfWay) {
     ExpectFreeToFight();
 }
 
+TEST_F(HeroTutorialTest, LeavingBeforeTheMaskIsUpTakesTheBubbleAway) {
+    Begin(0, 0);
+    SetHero(3, 1, 0);
+    OpenScreen();
+    Play("wait 0.3\ntap " + Card(0) + "/heroBtn\nuntil dialogue_text 0\ntap battle_toggle\ngone UIHeroForm");
+    EXPECT_EQ(PointedAt(), nullptr);
+    EXPECT_EQ(Dialogue(), "");
+}
+
 TEST_F(HeroTutorialTest, TheDetailsOpenedFromTheBattlePageLeadBackToABattle) {
     Record().guideInfo.Set(GuideStep::GuideStartBattle, GuideInfo::Due(GuideStep::GuideStartBattle));
     Tap("UIBattlePrepareForm/slotBtn");

@@ -1,6 +1,7 @@
 #include "drive/autoplay.h"
 
 #include "app/procedures/procedure_level.h"
+#include "battle/control/camera_control.h"
 #include "battle/control/level_control.h"
 #include "core/game_entry.h"
 #include "drive/driver.h"
@@ -99,6 +100,8 @@ void Obey(Driver& driver, int step, float patience) {
     while (level.CurrentGuideId() < step) {
         if (Time::Elapsed() > giveUp)
             throw StepFailure(Format("the tutorial stays at step {0}", level.CurrentGuideId()));
+        // A press during a pan of the camera steers nothing, however long it is held.
+        if (!level.cameraControl->isCatch) finger.Lift();
         finger.Steer(WayOfThePupil(level));
         driver.Wait(kSecondsBetweenDecisions);
     }

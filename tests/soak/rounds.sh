@@ -16,7 +16,12 @@ drive() { "$bin/orvane-drive" --data-dir data --now 1800000000 --seed "$1" "${2:
 start_up() { echo "until UIMainForm" | drive 1 /dev/stdin; }
 check_no_repairs() { ! grep -E 'repaired|unreadable|backup' log || fail "The stored record was not sound"; }
 
-start_battle() { printf '%s\n' "menu $patience" "tap UIBattlePrepareForm/battle_btn" "until UIBattlingForm"; }
+# The menu is whole, and nothing of another screen has stayed behind it.
+to_menu() {
+    printf '%s\n' "menu $patience" "until UIMainForm/battle_toggle 0"
+    printf 'gone %s 1\n' UIHeroForm UIBattleMatchForm UIBattlingForm UIBattleExitForm UISettlementForm
+}
+start_battle() { to_menu && printf '%s\n' "tap UIBattlePrepareForm/battle_btn" "until UIBattlingForm"; }
 whole_match() {
     start_battle
     printf '%s\n' "autoplay $patience" "until UISettlementForm" "menu"
@@ -34,12 +39,12 @@ round_monkey() {
             echo "monkey $seconds"
             case $((bout + 1 < bouts ? RANDOM % 5 : -1)) in
                 0) echo "restart" ;;
-                1) echo "menu $patience" ;;
+                1) to_menu ;;
                 2) printf '%s\n' "menu $patience" "advance 86400" "restart" && start_battle && echo "autoplay 25" ;;
             esac
         done
-        [[ $short ]] && echo "restart" || printf '%s\n' "menu $patience" "restart"
-        echo "menu $patience"
+        [[ $short ]] || to_menu
+        echo "restart" && to_menu
     } >script
     drive "$1"
     check_no_repairs
@@ -79,7 +84,7 @@ round_rough() {
         done
         for bout in 1 2 3 4; do
             upset && printf '%s\n' "monkey 8" "restart"
-            upset && echo "menu"
+            upset && to_menu
         done
     } >script
     drive "$1"
@@ -103,7 +108,7 @@ round_folder() {
     [[ -s printed ]] || fail "The script was not played to its end"
     grep -q 'error: Can not save' log || fail "No failed save was reported"
     ! grep -vE 'warning: |error: .*(Can not|Cannot) (save|write)' log || fail "More than the saves went wrong"
-    diff -r -x filler -x '*.log' before after
+    diff -r -x filler -x analytics.jsonl before after
 }
 
 # The real program, in a window that is resized again and again while a battle runs.

@@ -1,5 +1,7 @@
 #include "drive/monkey.h"
 
+#include <map>
+
 #include "battle/control/level_control.h"
 #include "data/player/data_player.h"
 #include "drive/autoplay.h"
@@ -51,16 +53,18 @@ class Player {
 public:
     explicit Player(Driver& driver) : driver_(driver), dice_(driver.Dice()) {}
 
-    // One mood aims at controls and so tours the menus; another hardly does, and so stays in a battle.
+    // One mood aims at controls and so tours the menus; another hardly does, and so stays in a battle. A frantic one
+    // taps again before the last tap has had its effect.
     void ChangeMood() {
         aim_ = dice_.Value();
-        longestPause_ = dice_.Range(0.f, kLongestPause);
+        longestPause_ = Chance(kFranticShare) ? 0 : dice_.Range(0.f, kLongestPause);
+        dragShare_ = longestPause_ > 0 ? kDragShare : 0;
     }
 
     void Act() {
         if (driver_.WantsText() && Chance(kTypingShare)) return Type();
         const Vector2 point = Chance(aim_) ? AnyControl() : Anywhere();
-        if (Chance(kDragShare)) {
+        if (Chance(dragShare_)) {
             const Vector2 to = Anywhere();
             driver_.Drag(point, to, dice_.Range(0.f, kLongestDrag));
         } else {
@@ -73,7 +77,8 @@ public:
 
 private:
     static constexpr float kTypingShare = 0.7f, kDragShare = 0.2f, kDoubleTapShare = 0.25f, kWheelShare = 0.05f;
-    static constexpr float kLongestDrag = 1.5f, kLongestPause = 0.6f, kMostNotches = 5;
+    static constexpr float kFranticShare = 0.35f, kLongestDrag = 1.5f, kLongestPause = 0.6f, kMostNotches = 5;
+    static constexpr int kMostLooks = 12;
 
     bool Chance(float share) { return dice_.Value() < share; }
     Vector2 Anywhere() { return Screen::Size() * Vector2{dice_.Value(), dice_.Value()}; }
@@ -85,7 +90,14 @@ private:
 
     Vector2 AnyControl() {
         const std::vector<const SceneObject*> controls = ReachableControls();
-        return controls.empty() ? Anywhere() : CentreOf(*AnyOf(controls));
+        if (controls.empty()) return Anywhere();
+        // It favours what it has seldom tried, or it would never get three taps deep.
+        const SceneObject* choice = AnyOf(controls);
+        for (int looks = dice_.Range(0, kMostLooks); looks > 0; --looks)
+            if (const SceneObject* other = AnyOf(controls); tries_[other->Name()] < tries_[choice->Name()])
+                choice = other;
+        ++tries_[choice->Name()];
+        return CentreOf(*choice);
     }
 
     void Type() {
@@ -99,7 +111,8 @@ private:
 
     Driver& driver_;
     RandomStream& dice_;
-    float aim_ = 0, longestPause_ = 0;
+    float aim_ = 0, longestPause_ = 0, dragShare_ = 0;
+    std::map<std::string, int> tries_;  // by the control's name
 };
 
 const SceneObject* Named(const std::vector<const SceneObject*>& controls, std::string_view name) {

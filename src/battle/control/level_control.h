@@ -238,6 +238,9 @@ private:
     bool sideFsmStarted = false;
     float createFreeUnitDuration = 0, createMonsterDuration = 0;
     std::vector<Ref<EntityUnitLogicBase>> struck_;  // a stack: a hit can set off another explosion
+    // Every unit asks about the poison in every frame, and it moves only once in each.
+    mutable Vector2 border_;
+    mutable std::int64_t borderFrame_ = -1;
 
     int currentGuideId = 0;
     float waitNextGuideTime = 0;

@@ -7,6 +7,7 @@
 #include "battle/units/unit/entity_monster_logic_base.h"
 #include "data/managers/data_neuts.h"
 #include "platform/base/log.h"
+#include "platform/engine/engine.h"
 
 namespace Orvane {
 
@@ -70,8 +71,8 @@ Vector2 LevelControl::KeepOnMap(Vector2 pos) const {
 
 bool LevelControl::CheckIsInDrug(Vector2 pos) const {
     if (IsTutorial()) return false;
-    const Vector2 border = levelManager->GetDrugCloudPos();
-    return std::abs(pos.x) > border.x || std::abs(pos.y) > border.y;
+    if (std::exchange(borderFrame_, Time::Frame()) != Time::Frame()) border_ = levelManager->GetDrugCloudPos();
+    return std::abs(pos.x) > border_.x || std::abs(pos.y) > border_.y;
 }
 
 void LevelControl::ResetSideAutoHealCountdown(int side) {

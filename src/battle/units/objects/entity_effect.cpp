@@ -1,5 +1,6 @@
 #include "battle/units/objects/entity_effect.h"
 
+#include "battle/control/camera_control.h"
 #include "battle/control/level_control.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/text/world_text.h"
@@ -25,11 +26,15 @@ void EntityNumberWords::OnInit(const Parcel& userData) {
 }
 
 void EntityNumberWords::Begin() {
-    constexpr float kSecondsShown = 1.5f;
+    constexpr float kSecondsShown = 1.5f, kViewMargin = 3;
     SetPaused(levelControl->pause);
+    lastDuration = kSecondsShown;
+    // Most blows land far from the view, which cannot get there before their numbers have faded.
+    const bool mayBeSeen = CameraControl::IsPosInCamera(Position(), kViewMargin);
+    animator->Object().SetActive(mayBeSeen);
+    if (!mayBeSeen) return;
     numberText->SetText(Data().NumberText);
     numberText->SetColor(Data().TextColor);
-    lastDuration = kSecondsShown;
     // The numbers of one unit fan out, so that they can be told apart.
     constexpr std::string_view kWays[] = {"up", "left", "right"};
     animator->Play(kWays[Id() % std::size(kWays)]);

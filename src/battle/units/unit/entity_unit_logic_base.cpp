@@ -37,6 +37,7 @@ void EntityUnitLogicBase::Begin() {
 }
 
 void EntityUnitLogicBase::ResetState() {
+    position_ = Object().Position();
     sideId_ = Data().side;
     side_ = levelControl->FindSide(sideId_);
     camp_ = nullptr;
@@ -77,7 +78,8 @@ bool EntityUnitLogicBase::HasArrived() const { return side_ && (side_->IsMonster
 Vector2 EntityUnitLogicBase::SteeringInput() const { return levelControl->dicSideInput.ValueOr(sideId_); }
 
 void EntityUnitLogicBase::MoveTo(Vector2 position) {
-    Object().SetPosition(position);
+    if (position == position_) return;
+    Object().SetPosition(position_ = position);
     if (side_) side_->victims.Invalidate();
 }
 

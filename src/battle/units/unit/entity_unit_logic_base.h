@@ -49,6 +49,8 @@ public:
 
     const BattlingUnit& Stats() const { return Data().UnitData; }
     int SideId() const { return sideId_; }
+    // Asked for so often that it keeps a copy; only MoveTo may move a unit.
+    Vector2 Position() const { return position_; }
     // Where hits land and numbers rise.
     Vector2 HitPoint() const { return beHitPoint->Position(); }
     float EdgeDistanceFrom(Vector2 point) const {
@@ -182,6 +184,7 @@ private:
     void ShowHealthBar(const BIorF& amount, float share);
     void SetFlash(bool on);
 
+    Vector2 position_;
     int sideId_ = kNoId;
     Pooled<Fsm<EntityUnitLogicBase>> fsm;
     BIorF health;

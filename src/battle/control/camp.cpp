@@ -40,11 +40,15 @@ void Camp::RecoverUnit(EntityUnitLogicBase& unit) {
     unit.JoinCamp(*this);
     unit.SetUnitNumber(Units.Size());
     Units.Set(unit.Id(), &unit);
+    soldierHealth_.push_back(unit.GetCurrentHealth().f);
     side_.victims.Invalidate();
 }
 
 void Camp::RemoveUnit(int unitId) {
-    if (!Units.Remove(unitId)) return;
+    const EntityUnitLogicBase* fallen = Units.ValueOr(unitId);
+    if (!fallen) return;
+    soldierHealth_.erase(soldierHealth_.begin() + fallen->unitNumber);
+    Units.Remove(unitId);
     int number = 0;
     for (const auto& [id, unit] : Units) unit->SetUnitNumber(number++);
     healRate = Clamp01(healRate - 1.f / static_cast<float>(UnitCount));
@@ -78,11 +82,15 @@ BIorF Camp::GetAllCampMaxHealth() const {
 }
 
 BIorF Camp::GetAllCampCurrentHealth() const {
-    const BIorF weight = SoldierWeight();
-    const EntityUnitLogicBase* hero = Hero();
-    BIorF total = hero ? hero->GetCurrentHealth() : BIorF();
-    for (const auto& [id, unit] : Units) total += weight * unit->GetCurrentHealth();
-    return total;
+    const auto addUp = [this](auto total) {
+        const decltype(total) weight = SoldierWeight();
+        for (float health : soldierHealth_) total += weight * health;
+        return total;
+    };
+    const BIorF heroHealth = Hero() ? Hero()->GetCurrentHealth() : BIorF();
+    // As long as it is finite, the plain sum is the same number.
+    const float plain = addUp(heroHealth.f);
+    return std::isfinite(plain) ? plain : addUp(heroHealth);
 }
 
 }  // namespace Orvane

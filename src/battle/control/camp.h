@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/util/biorf.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/ref.h"
@@ -27,6 +29,8 @@ public:
     // A soldier that the auto-heal has brought back.
     void RecoverUnit(EntityUnitLogicBase& unit);
     void RemoveUnit(int unitId);
+    // A soldier reports every change of its health.
+    void NoteHealth(int unitNumber, float health) { soldierHealth_[unitNumber] = health; }
     // Heals the hurt; when there are none, brings back some of the fallen soldiers.
     void AutoHeal();
 
@@ -43,6 +47,7 @@ public:
 
 private:
     Side& side_;
+    std::vector<float> soldierHealth_;  // side by side, since every hit on one has them all added up
 };
 
 }  // namespace Orvane

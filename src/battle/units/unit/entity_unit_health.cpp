@@ -34,7 +34,7 @@ void EntityUnitLogicBase::ReceiveDamage(const DamageContext& hit) {
     levelControl->ResetSideAutoHealCountdown(sideId_);
     ShowNumber(IntStringUtility::BigIntegerToString02(damage.bi),
                sideId_ == kPlayerSideId ? kPlayerDamageColor : kWhite, kDamageScatter);
-    health -= damage;
+    SetHealth(health - damage);
     if (health.f <= 0) return UnitDie(context.SourceSide);
 
     for (int i = 0; i < kPreferenceEffectCount; ++i)
@@ -43,6 +43,11 @@ void EntityUnitLogicBase::ReceiveDamage(const DamageContext& hit) {
     if (!isInHit) SetFlash(true);
     AddBeHitCount();
     if (Available()) SetHealthPreference();
+}
+
+void EntityUnitLogicBase::SetHealth(const BIorF& value) {
+    health = value;
+    if (Available() && camp_ && unitNumber != kNoId) camp_->NoteHealth(unitNumber, health.f);
 }
 
 // The player hits hard and cannot lose a unit.
@@ -57,9 +62,9 @@ void EntityUnitLogicBase::HealSelf(float healthRate) {
     BIorF amount = healthRate * maxHealth;
     if ((health + amount).f > maxHealth.f) {
         amount = maxHealth - health;
-        health = maxHealth;
+        SetHealth(maxHealth);
     } else {
-        health += amount;
+        SetHealth(health + amount);
     }
     if (const std::string text = IntStringUtility::BigIntegerToString02(amount.bi); text != "0")
         ShowNumber(text, kHealColor, kHealScatter);

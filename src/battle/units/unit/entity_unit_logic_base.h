@@ -174,6 +174,7 @@ private:
     void CheckRageExecutor();
     void Gather(std::vector<Executor>& executors, float amount, bool waitsUntilFree);
 
+    void SetHealth(const BIorF& value);
     BIorF ApplyTutorialRules(BIorF damage, int sourceSide) const;
     void ShowNumber(const std::string& text, Color color, float scatter);
     void CheckAbnormalStateTime(float seconds);

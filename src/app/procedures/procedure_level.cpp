@@ -24,10 +24,6 @@ T* FindOn(std::string_view objectName) {
     return object ? object->Get<T>() : nullptr;
 }
 
-void RemoveLaunchOverlay() {
-    if (auto* overlay = Scene::FindComponent<UIUpdateResourceForm>()) overlay->Object().Destroy();
-}
-
 }  // namespace
 
 ORVANE_PROCEDURE(ProcedureLevel);
@@ -47,25 +43,50 @@ void ProcedureLevel::OnEnter(ProcedureOwner& owner) {
 
 void ProcedureLevel::Subscribe() {
     EventBus& events = GameEntry::Event();
-    events.Subscribe<ChangeSceneEventArgs>(this, [this](const auto& event) {
-        changeScene = true;
-        procedureOwner->SetData(ProcedureLoadingScene::kNextSceneId, event.SceneId);
-    });
-    events.Subscribe<OpenMainFormSuccessEventArgs>(this, RemoveLaunchOverlay);
-    events.Subscribe<LoadLevelEventArgs>(this, [this](const auto& event) {
-        levelControl->BattlingStartInit(event.LevelType, *event.mapData, event.BattleBaseDataList);
-    });
-    events.Subscribe<UIBattleFormOpenedEventArgs>(
-        this, [this](const auto& event) { levelControl->SetBattlingForm(event.UIInstance); });
-    events.Subscribe<BattleFireHeroSkillEventArgs>(
-        this, [this](const auto& event) { levelControl->UseHeroSkill(event.TroopId); });
-    events.Subscribe<ChangeBattleStateEventArgs>(
-        this, [this](const auto& event) { levelControl->ChangeBattleState(event.TargetState); });
-    events.Subscribe<BattleFireArmsSkillEventArgs>(this, [this] { levelControl->UseArmySkill(kArmySkillId); });
-    events.Subscribe<UIGuideTipsFormOpenedEventArgs>(
-        this, [this](const auto& event) { levelControl->SetGuideTipsForm(event.UIInstance); });
-    events.Subscribe<HideGuidePrintFingerEventArgs>(
-        this, [this](const auto& event) { levelControl->FinishGuide(event.FinishedGuideId); });
+    events.Subscribe(this, &ProcedureLevel::OnChangeScene);
+    events.Subscribe(this, &ProcedureLevel::OnMainFormOpenSuccess);
+    events.Subscribe(this, &ProcedureLevel::OnLoadLevel);
+    events.Subscribe(this, &ProcedureLevel::OnUIBattleFormOpened);
+    events.Subscribe(this, &ProcedureLevel::OnUseHeroSkill);
+    events.Subscribe(this, &ProcedureLevel::OnChangeBattleState);
+    events.Subscribe(this, &ProcedureLevel::OnUseArmsSkill);
+    events.Subscribe(this, &ProcedureLevel::OnUIGuideTipsFormOpened);
+    events.Subscribe(this, &ProcedureLevel::OnGuideFinished);
+}
+
+void ProcedureLevel::OnChangeScene(const ChangeSceneEventArgs& event) {
+    changeScene = true;
+    procedureOwner->SetData(ProcedureLoadingScene::kNextSceneId, event.SceneId);
+}
+
+void ProcedureLevel::OnMainFormOpenSuccess(const OpenMainFormSuccessEventArgs&) {
+    if (auto* overlay = Scene::FindComponent<UIUpdateResourceForm>()) overlay->Object().Destroy();
+}
+
+void ProcedureLevel::OnLoadLevel(const LoadLevelEventArgs& event) {
+    levelControl->BattlingStartInit(event.LevelType, *event.mapData, event.BattleBaseDataList);
+}
+
+void ProcedureLevel::OnUIBattleFormOpened(const UIBattleFormOpenedEventArgs& event) {
+    levelControl->SetBattlingForm(event.UIInstance);
+}
+
+void ProcedureLevel::OnUseHeroSkill(const BattleFireHeroSkillEventArgs& event) {
+    levelControl->UseHeroSkill(event.TroopId);
+}
+
+void ProcedureLevel::OnChangeBattleState(const ChangeBattleStateEventArgs& event) {
+    levelControl->ChangeBattleState(event.TargetState);
+}
+
+void ProcedureLevel::OnUseArmsSkill(const BattleFireArmsSkillEventArgs&) { levelControl->UseArmySkill(kArmySkillId); }
+
+void ProcedureLevel::OnUIGuideTipsFormOpened(const UIGuideTipsFormOpenedEventArgs& event) {
+    levelControl->SetGuideTipsForm(event.UIInstance);
+}
+
+void ProcedureLevel::OnGuideFinished(const HideGuidePrintFingerEventArgs& event) {
+    levelControl->FinishGuide(event.FinishedGuideId);
 }
 
 void ProcedureLevel::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {

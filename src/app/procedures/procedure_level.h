@@ -5,6 +5,15 @@
 namespace Orvane {
 
 class LevelControl;
+struct BattleFireArmsSkillEventArgs;
+struct BattleFireHeroSkillEventArgs;
+struct ChangeBattleStateEventArgs;
+struct ChangeSceneEventArgs;
+struct HideGuidePrintFingerEventArgs;
+struct LoadLevelEventArgs;
+struct OpenMainFormSuccessEventArgs;
+struct UIBattleFormOpenedEventArgs;
+struct UIGuideTipsFormOpenedEventArgs;
 
 // The phase in which the game is played, menus and battles alike. It owns the battle's controller, runs it, and passes
 // the forms' requests on to it. Leaving it, as quitting does, saves the player's record.
@@ -19,6 +28,15 @@ public:
 
 private:
     void Subscribe();
+    void OnChangeScene(const ChangeSceneEventArgs& event);
+    void OnMainFormOpenSuccess(const OpenMainFormSuccessEventArgs& event);
+    void OnLoadLevel(const LoadLevelEventArgs& event);
+    void OnUIBattleFormOpened(const UIBattleFormOpenedEventArgs& event);
+    void OnUseHeroSkill(const BattleFireHeroSkillEventArgs& event);
+    void OnChangeBattleState(const ChangeBattleStateEventArgs& event);
+    void OnUseArmsSkill(const BattleFireArmsSkillEventArgs& event);
+    void OnUIGuideTipsFormOpened(const UIGuideTipsFormOpenedEventArgs& event);
+    void OnGuideFinished(const HideGuidePrintFingerEventArgs& event);
 
     ProcedureOwner* procedureOwner = nullptr;
     bool changeScene = false;

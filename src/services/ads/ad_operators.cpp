@@ -107,6 +107,10 @@ void AutoRewardVideoAdOperator::showAd(const std::string& sceneId, AdCallback su
     if (IsRewardedAdReady()) Show(sceneId, std::move(successCallBack), std::move(failedCallBack));
 }
 
+void AutoRewardVideoAdOperator::OnRewardClose(const AdEventArgs& ad) {
+    LogPlacement("Developer callback onAdClose :")(ad);
+}
+
 bool AutoRewardVideoAdOperator::IsRewardedAdReady() const { return ads_.IsReady(placementId_); }
 
 }  // namespace Orvane

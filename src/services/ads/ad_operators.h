@@ -82,6 +82,9 @@ public:
     // Nothing at all unless an ad is ready.
     void showAd(const std::string& sceneId, AdCallback successCallBack, AdCallback failedCallBack) override;
     bool IsRewardedAdReady() const;
+    // For a service that reports the reward screen's close apart from the clip's. It only logs, and is not subscribed:
+    // the clip's close is what ends a request.
+    static void OnRewardClose(const AdEventArgs& ad);
 };
 
 }  // namespace Orvane

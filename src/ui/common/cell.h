@@ -18,10 +18,21 @@ protected:
     // For OnCreate: `icon = Widgets().FindImage("icon")`.
     const UIBehavior& Widgets() const { return Object().GetOrAdd<UIBehavior>(); }
 
+    // Every image of the cell, hidden ones included.
+    void SetGrey(bool grey);
+
     void OnDisable() override { ReleaseBelongings(); }
 };
 
+// A cell of a list that is filled anew whenever its form opens. Being disabled is its end: its buttons' handlers and
+// whatever else has `this` as owner stop too.
+class UIOneShowCell : public UICell {
+protected:
+    void OnDisable() override;
+};
+
 inline constexpr std::string_view kMissingCellError = "MyError: 确少组件";
+inline constexpr std::string_view kMissingSlotCellError = "缺失UIEquipSlotCell组件";
 
 // The object's cell component; null, with the error, when it has none.
 template <class Cell>

@@ -19,7 +19,7 @@ void UIBattleExitForm::OnInit(const Parcel& userData) {
 
 void UIBattleExitForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
-    OnTap(*yesBtn, this, [this] { Leave(); });
+    OnTap(*yesBtn, this, &UIBattleExitForm::Leave);
     for (Button* dismiss : {noBtn, closeBtn}) OnTap(*dismiss, this, [this] { Close(); });
 }
 

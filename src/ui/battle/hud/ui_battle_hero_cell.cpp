@@ -34,9 +34,6 @@ void UIBattleHeroCell::OnCreate() {
     skillOkSkeletonFrame = widgets.FindObject("skillOkSkeletonFrame");
     skillBtn = widgets.FindButton("skillBtn");
     heroEscapeMask = widgets.FindObject("heroEscapeMask");
-    Object().Walk([this](SceneObject& object) {
-        if (auto* image = object.Get<Image>()) images.push_back(image);
-    });
 }
 
 void UIBattleHeroCell::ConfigureCell(int heroId, int troopId) {
@@ -51,7 +48,7 @@ void UIBattleHeroCell::ConfigureCell(int heroId, int troopId) {
     heroIcon->sprite = SpriteLoadManage::Sprite("PublicIcon", heroData.HeroIcon);
     UIUtility::IconPosAdapt(*heroIcon, true);
     heroQualityBg->sprite = DataHero::BattleHeroQualityBg(heroData.Quality);
-    OnTap(*skillBtn, this, [this] { UseSkill(); });
+    OnTap(*skillBtn, this, &UIBattleHeroCell::UseSkill);
     RefreshCell(1, skillAngerValue * kStartingRageShare, 0);
 }
 
@@ -64,7 +61,7 @@ void UIBattleHeroCell::RefreshCell(float bloodRatio, float angerNum, float escap
     const bool alive = heroBloodSlider->Value() > 0;
     heroEscapeMask->SetActive(alive && escapeRatio > 0);
     SetSkillReady(alive && heroAngerSlider->Value() >= 1);
-    if (!alive) TurnGrey();
+    if (!alive) SetGrey(true);
 }
 
 void UIBattleHeroCell::GuideUseSkill() {
@@ -84,11 +81,6 @@ void UIBattleHeroCell::SetSkillReady(bool ready) {
     skillBtn->interactable = ready;
     skillOkSkeletonFire->SetActive(ready);
     skillOkSkeletonFrame->SetActive(ready);
-}
-
-void UIBattleHeroCell::TurnGrey() {
-    const Material* grey = MaterialLoadManage::Material("UIGray");
-    for (Image* image : images) image->material = grey;
 }
 
 }  // namespace Orvane

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "ui/common/cell.h"
 
 namespace Orvane {
@@ -21,7 +19,6 @@ private:
     void OnCreate() override;
     void UseSkill();
     void SetSkillReady(bool ready);
-    void TurnGrey();
 
     Image* heroQualityBg = nullptr;
     Image* heroIcon = nullptr;
@@ -32,7 +29,7 @@ private:
     SceneObject* skillOkSkeletonFrame = nullptr;
     Button* skillBtn = nullptr;
     SceneObject* heroEscapeMask = nullptr;
-    std::vector<Image*> images;
+
     float skillAngerValue = 0;  // the rage that the skill needs; 0 when it is no rage skill
     float currentAngerValue = 0;
     int troopId = 0;

@@ -1,8 +1,6 @@
 // The HUD's life from opening to closing, and what it does by itself: the match timer, the joystick and the messages.
 #include "ui/battle/hud/ui_battling_form.h"
 
-#include <stdexcept>
-
 #include "battle/control/battle_base_data.h"
 #include "battle/control/camera_control.h"
 #include "core/events/battle_events.h"
@@ -23,6 +21,7 @@
 #include "ui/battle/hud/position_cells.h"
 #include "ui/battle/hud/ui_battle_hero_cell.h"
 #include "ui/common/feedback.h"
+#include "ui/common/form_param.h"
 
 namespace Orvane {
 
@@ -77,16 +76,16 @@ void UIBattlingForm::FindWidgets(const UIBehavior& widgets) {
 
 void UIBattlingForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
-    uIBattlingParam = userData.Hold<UIBattlingParam>();
-    if (!uIBattlingParam) throw std::invalid_argument("The battle HUD was opened without a UIBattlingParam.");
+    uIBattlingParam = ParamOrClose<UIBattlingParam>(*this, userData);
+    if (!uIBattlingParam) return;
     cameraControl = Camera::Main()->Object().Get<CameraControl>();
 
     InitPublicInfo();
     InitArmsSkill();
     InitHeroList();
     InitOffScreenTipsHero();
-    OnTap(*exitBtn, this, [this] { OpenLeaveForm(); });
-    OnTap(*armsSkillBtn, this, [this] { UseArmsSkill(); });
+    OnTap(*exitBtn, this, &UIBattlingForm::OpenLeaveForm);
+    OnTap(*armsSkillBtn, this, &UIBattlingForm::UseArmsSkill);
 
     GameEntry::Event().Fire<UIBattleFormOpenedEventArgs>(this);
     GameEntry::Event().Fire<UIFormOpenedEventArgs>(EnumUIForm::UIBattlingForm);

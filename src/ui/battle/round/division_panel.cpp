@@ -5,23 +5,16 @@
 #include "core/ui/ui_utility.h"
 #include "data/tables/progress_views.h"
 #include "platform/base/log.h"
-#include "platform/engine/text/markup.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "ui/battle/round/ui_battle_division_star_cell.h"
+#include "ui/common/division_text.h"
 
 namespace Orvane {
 
 namespace {
 constexpr bool HasStarRow(int needStar) { return needStar == 3 || needStar == DivisionPanel::kStars; }
 }  // namespace
-
-Color DivisionColor(std::string_view html) { return ParseHtmlColor(html).value_or(kBlack); }
-
-void ShowGrade(Label& label, const DivisionData& division) {
-    label.SetText(std::to_string(division.Grade));
-    label.SetOutlineColor(DivisionColor(division.FontColor1));
-}
 
 DivisionPanel::DivisionPanel(const UIBehavior& widgets)
     : divisionIcon(widgets.FindImage("divisionIcon")),
@@ -33,7 +26,7 @@ DivisionPanel::DivisionPanel(const UIBehavior& widgets)
 
 void DivisionPanel::Show(const DivisionData& division, int starNum, bool isChangeChildPos) const {
     ShowBadge(division);
-    ShowStars(division.NeedStar, starNum);
+    ShowStarNoAni(division.NeedStar, starNum);
     if (!HasStarRow(division.NeedStar)) Log::Info("MyError: 达到最高段位");
     ShowTexts(division);
     UIUtility::IconPosAdapt(*divisionIcon, isChangeChildPos);
@@ -46,12 +39,11 @@ void DivisionPanel::ShowBadge(const DivisionData& division) const {
 }
 
 void DivisionPanel::ShowTexts(const DivisionData& division) const {
-    divisionNameText->SetText(division.Name);
-    divisionNameText->color = DivisionColor(division.FontColor2);
+    ShowDivisionName(*divisionNameText, division);
     ShowGrade(*subDivisionNumText, division);
 }
 
-void DivisionPanel::ShowStars(int needStar, int litStars) const {
+void DivisionPanel::ShowStarNoAni(int needStar, int litStars) const {
     const int count = HasStarRow(needStar) ? needStar : 0;
     const int first = (kStars - count) / 2;
     for (int i = 0; i < kStars; ++i) {

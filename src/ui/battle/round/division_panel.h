@@ -27,16 +27,12 @@ struct DivisionPanel {
     void ShowBadge(const DivisionData& division) const;
     void ShowTexts(const DivisionData& division) const;
     // The middle three or all five; none for any other `needStar`.
-    void ShowStars(int needStar, int litStars) const;
+    void ShowStarNoAni(int needStar, int litStars) const;
     std::vector<UIBattleDivisionStarCell*> ShownStars() const;
 
     Image* divisionIcon = nullptr;
     Label *divisionNameText = nullptr, *subDivisionNumText = nullptr;
     std::array<UIBattleDivisionStarCell*, kStars> starObjList{};
 };
-
-// One of a division's font colours; black when it does not parse.
-Color DivisionColor(std::string_view html);
-void ShowGrade(Label& label, const DivisionData& division);
 
 }  // namespace Orvane

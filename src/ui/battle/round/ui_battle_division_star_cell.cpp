@@ -13,7 +13,9 @@ namespace Orvane {
 
 ORVANE_COMPONENT(UIBattleDivisionStarCell);
 
-void UIBattleDivisionStarCell::OnCreate() { starSkeleton = Object().Get<UIBehavior>()->FindSkeletonUI("starSkeleton"); }
+void UIBattleDivisionStarCell::OnCreate() {
+    starSkeleton = Object().Require<UIBehavior>().FindSkeletonUI("starSkeleton");
+}
 
 void UIBattleDivisionStarCell::ConfigureCell(bool lit, bool isShowStarAni, bool isDivisionChange, bool isLastStar) {
     pending_.RenewRefs();

@@ -3,15 +3,13 @@
 #include "core/assets/asset_caches.h"
 #include "core/events/menu_events.h"
 #include "core/game_entry.h"
-#include "core/ui/ui_utility.h"
-#include "data/managers/data_division.h"
 #include "data/managers/data_hero.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/skeleton_graphic.h"
-#include "ui/battle/round/division_panel.h"
-#include "ui/common/card_progress.h"
+#include "ui/common/division_text.h"
 #include "ui/common/feedback.h"
+#include "ui/common/hero_card.h"
 #include "ui/common/hero_lists.h"
 
 namespace Orvane {
@@ -26,16 +24,10 @@ void UIBattleHeroSlotCell::ConfigureCell(int slotId) {
     battleHeroSlotId = slotId;
     RefreshUI();
     for (const char* name : {"heroDetailInfoBtn", "heroUpgradeBtn"})
-        OnTap(*Widgets().FindButton(name), listeners_, [this] { OnHeroDetailBtnClick(); });
-    OnTap(*Widgets().FindButton("switchOrEquipBtn"), listeners_,
-          [] { GameEntry::Event().Fire<JumpToHeroFormEventArgs>(); });
-    OnTap(*Widgets().FindButton("slotBtn"), listeners_, [this] { Show("slotOpBg"); });
+        OnTap(*Widgets().FindButton(name), this, &UIBattleHeroSlotCell::OnHeroDetailBtnClick);
+    OnTap(*Widgets().FindButton("switchOrEquipBtn"), this, OnSwitchBtnClick);
+    OnTap(*Widgets().FindButton("slotBtn"), this, &UIBattleHeroSlotCell::OnSlotBtnClick);
     Subscribe(&UIBattleHeroSlotCell::OnRefreshHeroSlotCell);
-}
-
-void UIBattleHeroSlotCell::OnDisable() {
-    UICell::OnDisable();
-    listeners_.RenewRefs();
 }
 
 void UIBattleHeroSlotCell::Show(std::string_view widget, bool shown) { Widgets().FindObject(widget)->SetActive(shown); }
@@ -79,10 +71,7 @@ void UIBattleHeroSlotCell::ShowFree() {
 void UIBattleHeroSlotCell::ShowLocked() {
     Show("lockContent");
     Show("slotBtn", false);
-    const DivisionData* opener = GetData<DataDivision>().GetSlotUnlockDivisionData(battleHeroSlotId + 1);
-    Label& condition = *Widgets().FindRichText("unlockConditionText");
-    condition.SetText(opener ? opener->Name : "");
-    condition.color = DivisionColor(opener ? opener->FontColor2 : "");
+    ShowUnlockCondition(Widgets(), battleHeroSlotId);
     Widgets().FindImage("slotBg")->sprite = SpriteLoadManage::Sprite("1_MainForm", "ui_zhuye_ka_3");
 }
 
@@ -99,15 +88,9 @@ void UIBattleHeroSlotCell::PlayUnlock() {
 void UIBattleHeroSlotCell::RefreshHeroUI() {
     if (!heroData) return Log::Error("Error: 空数据");
     const UIBehavior& widgets = Widgets();
-    widgets.FindImage("armsIcon")->sprite = SpriteLoadManage::Sprite("PublicIcon", EnumName(heroData->Type));
-    Image& heroIcon = *widgets.FindImage("heroIcon");
-    heroIcon.sprite = SpriteLoadManage::Sprite("PublicIcon", heroData->HeroIcon);
-    heroIcon.SetNativeSize();
-    UIUtility::IconPosAdapt(heroIcon, true);
-
+    ShowCardPicture(widgets, *heroData);
     widgets.FindRichText("heroNameText")->SetText(heroData->Name);
-    widgets.FindRichText("heroLevelText")
-        ->SetText(Format("Lv.{0}", Record().currentHeroInfoDic.At(heroData->Id).level));
+    widgets.FindRichText("heroLevelText")->SetText(LevelText(heroData->Id));
     heroUpgradeType = ShowUpgradeState(widgets, *heroData);
     Show("redPoint", heroUpgradeType == HeroUpgradeType::CanUpgrade);
 }
@@ -116,6 +99,8 @@ void UIBattleHeroSlotCell::OnHeroDetailBtnClick() {
     Show("slotOpBg", false);
     HeroLists::OpenDetail(HeroLists::Equipped(), heroData->Id, true);
 }
+
+void UIBattleHeroSlotCell::OnSwitchBtnClick() { GameEntry::Event().Fire<JumpToHeroFormEventArgs>(); }
 
 void UIBattleHeroSlotCell::OnRefreshHeroSlotCell(const RefreshHeroSlotCellEventArgs& event) {
     if (heroSlotState == HeroSlotState::Equipped && (!heroData || heroData->Id == event.HeroId)) RefreshHeroUI();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/control/battle_base_data.h"
+#include "battle/control/ids.h"
 #include "core/assets/asset_caches.h"
 #include "core/events/battle_events.h"
 #include "core/events/menu_events.h"
@@ -31,7 +32,6 @@ ORVANE_COMPONENT(UIBattleMatchForm);
 
 namespace {
 
-constexpr int kArmsIdStep = 10000;
 constexpr int kPlayerCamp = 1;
 constexpr float kBarSeconds = 5;
 constexpr float kTickScale = 2, kTickSeconds = 0.8f;
@@ -41,7 +41,7 @@ float NextArrivalDelay() { return Random::Range(0.4f, 0.8f); }
 
 std::shared_ptr<BattleBaseData> MakeParticipant(int camp, const std::string& nickname, std::string_view avatar,
                                                 HeroType frame, const MapData& map) {
-    return std::make_shared<BattleBaseData>(BattleType::Public, kArmsIdStep * camp, nickname,
+    return std::make_shared<BattleBaseData>(BattleType::Public, kSideIdStep * camp, nickname,
                                             SpriteLoadManage::Sprite("Avatar", avatar),
                                             DataHero::HeroSlotQualityAvatarBg(frame),
                                             BattleBaseData::PlayerColorDic().At(camp), map.Id, camp == kPlayerCamp);
@@ -56,7 +56,7 @@ void UIBattleMatchForm::Read(Fields& fields) {
 
 void UIBattleMatchForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    const UIBehavior& widgets = Object().Require<UIBehavior>();
     enterDownTimeBg = widgets.FindObject("enterDownTimeBg");
     matchList = widgets.FindObject("matchList");
     playerNumText = widgets.FindRichText("playerNumText");

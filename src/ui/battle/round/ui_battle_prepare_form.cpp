@@ -22,7 +22,7 @@ void UIBattlePrepareForm::Read(Fields& fields) { fields.Require("battleHeroSlotC
 
 void UIBattlePrepareForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    const UIBehavior& widgets = Object().Require<UIBehavior>();
     division_ = DivisionPanel(widgets);
     heroSlotList = widgets.FindObject("heroSlotList");
     combatPowerText = widgets.FindRichText("combatPowerText");
@@ -33,30 +33,14 @@ void UIBattlePrepareForm::OnInit(const Parcel& userData) {
 void UIBattlePrepareForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
     RefreshUI();
-    SubscribeToMenu();
+    Subscribe<PlayerItemChangeEventArgs>([this] { RefreshUI(); });
+    Subscribe(&UIBattlePrepareForm::OnLanguageChange);
     battleBtn->onClick.Add(this, [this] { OnBattleBtnClick(); });
-    logicClose_ = eventClose_ = matchStarting_ = false;
-    GameEntry::Event().Fire<UIFormOpenedEventArgs>(EnumUIForm::UIBattlePrepareForm);
+    matchStarting_ = false;
+    AnnounceOpened(EnumUIForm::UIBattlePrepareForm, MainFormToggleType::Battle,
+                   {EnumUIForm::UIBattleMatchForm, EnumUIForm::UIHeroForm});
     if (!Tutorial::IsDue(GuideStep::GuideUpgradeHero) && Tutorial::IsDue(GuideStep::GuideStartBattle))
         Tutorial::PointAt(battleBtn->Object(), GuideStep::GuideStartBattle);
-}
-
-void UIBattlePrepareForm::SubscribeToMenu() {
-    Subscribe<MainFormTogglesEventArgs>([this](const MainFormTogglesEventArgs& event) {
-        if (event.ToggleType != MainFormToggleType::Battle) logicClose_ = true;
-    });
-    Subscribe<UIFormOpenedEventArgs>([this](const UIFormOpenedEventArgs& event) {
-        if (event.OpenedUIForm == EnumUIForm::UIBattleMatchForm || event.OpenedUIForm == EnumUIForm::UIHeroForm)
-            eventClose_ = true;
-    });
-    Subscribe<PlayerItemChangeEventArgs>([this] { RefreshUI(); });
-}
-
-void UIBattlePrepareForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    UIFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (!logicClose_ || !eventClose_) return;
-    logicClose_ = eventClose_ = false;
-    Close();
 }
 
 void UIBattlePrepareForm::RefreshUI() {
@@ -77,7 +61,7 @@ void UIBattlePrepareForm::RefreshHeroSlot() {
     UIUtility::DestroyImmediateContent(*heroSlotList);
     for (int slotId = 0; slotId < DataPlayer::BattleHeroSlotNum; ++slotId)
         if (auto* cell =
-                CreateCell<UIBattleHeroSlotCell>(*battleHeroSlotCellPrefab, *heroSlotList, "缺失UIEquipSlotCell组件"))
+                CreateCell<UIBattleHeroSlotCell>(*battleHeroSlotCellPrefab, *heroSlotList, kMissingSlotCellError))
             cell->ConfigureCell(slotId);
 }
 
@@ -108,7 +92,8 @@ void UIBattlePrepareForm::OnBattleBtnClick() {
 void UIBattlePrepareForm::StartMatch() {
     UIExtension::OpenUIForm(GameEntry::UI(), EnumUIForm::UIBattleMatchForm);
     GameEntry::Event().Fire<ChangeBattleStateEventArgs>(BattleState::Matching);
-    logicClose_ = matchStarting_ = true;
+    matchStarting_ = true;
+    GiveWay();
 }
 
 }  // namespace Orvane

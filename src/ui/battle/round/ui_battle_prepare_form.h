@@ -1,25 +1,25 @@
 #pragma once
 
-#include "core/ui/ui_form.h"
 #include "ui/battle/round/division_panel.h"
+#include "ui/common/tab_page.h"
 
 namespace Orvane {
 
 class Button;
 class Template;
+struct LanguageChangeEventArgs;
 
 // The page of the battle tab: the player's division, the line-up, and the button that pays for a match and starts it.
-// It stays until the page that replaces it has opened, so that the screen is never bare.
-class UIBattlePrepareForm final : public UIFormEx {
+class UIBattlePrepareForm final : public UITabPage {
 public:
     void Read(Fields& fields) override;
 
 private:
     void OnInit(const Parcel& userData) override;
     void OnOpen(const Parcel& userData) override;
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-    void SubscribeToMenu();
+    // Its texts are the same in every language.
+    void OnLanguageChange(const LanguageChangeEventArgs&) {}
     void RefreshUI();
     void RefreshDivision();
     void RefreshHeroSlot();
@@ -35,8 +35,6 @@ private:
     Label *combatPowerText = nullptr, *battleStaminaNumText = nullptr;
     Button* battleBtn = nullptr;
 
-    bool logicClose_ = false;  // the menu has left this tab, or a match is starting
-    bool eventClose_ = false;  // the next page is open
     bool matchStarting_ = false;
 };
 

@@ -16,11 +16,6 @@ namespace {
 constexpr float kShortestLoad = 0.6f, kLongestLoad = 1, kPopSeconds = 0.3f;
 }
 
-void UIMatchAvatarCell::OnDisable() {
-    UICell::OnDisable();
-    arrival_.RenewRefs();
-}
-
 void UIMatchAvatarCell::ShowLook(Look look) {
     Widgets().FindObject("nonePlayer")->SetActive(look == Look::Empty);
     Widgets().FindObject("loadIngSkeletonBg")->SetActive(look == Look::Loading);
@@ -30,7 +25,7 @@ void UIMatchAvatarCell::ShowLook(Look look) {
 
 void UIMatchAvatarCell::PlayerEntering(const BattleBaseData& participant, bool isPlayerSelf) {
     PlayerLoading();
-    Tween::After(arrival_, Random::Range(kShortestLoad, kLongestLoad),
+    Tween::After(this, Random::Range(kShortestLoad, kLongestLoad),
                  [this, participant, isPlayerSelf] { ShowAvatar(participant, isPlayerSelf); });
 }
 
@@ -43,7 +38,7 @@ void UIMatchAvatarCell::ShowAvatar(const BattleBaseData& participant, bool isPla
     avatar.SetEnabled(participant.avatarSprite);
     widgets.FindImage("avatarBg")->sprite = participant.avatarBg;
     widgets.FindImage("armyColor")->color = participant.color;
-    Tween::Scale(arrival_, avatar.Object(), 0.f, kPopSeconds).From();
+    Tween::Scale(this, avatar.Object(), 0.f, kPopSeconds).From();
     widgets.FindRichText("playerNameText")->SetText(participant.nickname);
     GameEntry::Event().Fire<MatchPlayerLoadFinishEventArgs>(participant.armsId);
 }

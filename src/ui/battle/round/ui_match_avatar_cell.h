@@ -7,7 +7,7 @@ namespace Orvane {
 class BattleBaseData;
 
 // One army's place in the matchmaking: empty, then loading, then its avatar and name.
-class UIMatchAvatarCell final : public UICell {
+class UIMatchAvatarCell final : public UIOneShowCell {
 public:
     void ConfigureCell() { ShowLook(Look::Empty); }
     void PlayerLoading() { ShowLook(Look::Loading); }
@@ -17,11 +17,8 @@ public:
 private:
     enum class Look { Empty, Loading, Arrived };
 
-    void OnDisable() override;
     void ShowLook(Look look);
     void ShowAvatar(const BattleBaseData& participant, bool isPlayerSelf);
-
-    Lifetime arrival_;
 };
 
 }  // namespace Orvane

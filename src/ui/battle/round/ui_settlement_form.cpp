@@ -16,6 +16,7 @@
 #include "services/ads/ad_utility.h"
 #include "ui/battle/round/ui_reward_item_cell.h"
 #include "ui/common/feedback.h"
+#include "ui/common/form_param.h"
 
 namespace Orvane {
 
@@ -51,7 +52,7 @@ void UISettlementForm::Read(Fields& fields) {
 
 void UISettlementForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    widgets_ = Object().Get<UIBehavior>();
+    widgets_ = &Object().Require<UIBehavior>();
     division_ = DivisionPanel(*widgets_);
     rewardList = widgets_->FindObject("rewardList");
     promotionBurst_ = widgets_->FindSkeletonUI("promotionBurst");
@@ -64,9 +65,9 @@ void UISettlementForm::OnInit(const Parcel& userData) {
 
 void UISettlementForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
+    const auto param = ParamOrClose<UISettlementParam>(*this, userData);
+    if (!param) return;
     PlayUiSound(EnumSound::Sound_UI_Settlement);
-    const auto* param = userData.As<UISettlementParam>();
-    if (!param) throw FrameworkException("The result screen needs a UISettlementParam.");
     uISettlementParam = *param;
     confirmBtn->Object().SetActive(false);
 

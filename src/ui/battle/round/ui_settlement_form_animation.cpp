@@ -10,6 +10,7 @@
 #include "platform/widgets/skeleton_graphic.h"
 #include "ui/battle/round/ui_battle_division_star_cell.h"
 #include "ui/battle/round/ui_reward_item_cell.h"
+#include "ui/common/division_text.h"
 #include "ui/common/feedback.h"
 
 namespace Orvane {
@@ -37,7 +38,7 @@ void UISettlementForm::RefreshStarShowItem() {
     if (need != kNoStarRow && after > need) {
         ShowAddStarAni(before, need, true);
     } else if (after < 0 && need == kNoStarRow) {
-        division_.ShowStars(DivisionPanel::kStars, DivisionPanel::kStars);
+        division_.ShowStarNoAni(DivisionPanel::kStars, DivisionPanel::kStars);
         ChangeDivisionToIcon(false);
     } else if (after < 0) {
         ShowSubStarAni(before - 1, -1, true);
@@ -127,7 +128,7 @@ void UISettlementForm::ChangeDivisionToStar(bool isAddStar) {
         ShowToast("MIN Division");
         if (SavedStars() == 0) return ShowRewardItemList();
     }
-    division_.ShowStars(division.NeedStar, isAddStar ? 0 : division.NeedStar);
+    division_.ShowStarNoAni(division.NeedStar, isAddStar ? 0 : division.NeedStar);
     if (division.NeedStar == kNoStarRow)
         ShowRewardItemList();
     else if (isAddStar)

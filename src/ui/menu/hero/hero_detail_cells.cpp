@@ -62,7 +62,7 @@ const SkillData* UIHeroShowSkillCell::Show(int skillId, int level) {
     widgets.FindObject("skillBubbleBg")->SetActive(false);
     Button& button = *widgets.FindButton("skillBtn");
     button.onClick.Clear();
-    OnTap(button, this, [this] { OnSkillBtnClick(); });
+    OnTap(button, this, &UIHeroShowSkillCell::OnSkillBtnClick);
     UnSubscribeAll();
     return skill;
 }
@@ -70,11 +70,6 @@ const SkillData* UIHeroShowSkillCell::Show(int skillId, int level) {
 void UIHeroShowSkillCell::OnSkillBtnClick() {
     SceneObject& bubble = *Widgets().FindObject("skillBubbleBg");
     bubble.SetActive(!bubble.IsActive());
-}
-
-void UIHeroShowSkillCell::OnDisable() {
-    UICell::OnDisable();
-    RenewRefs();  // ends the button's handler
 }
 
 void UIHeroSkillCell::ConfigureCell(const HeroData& heroData, int skillId) {

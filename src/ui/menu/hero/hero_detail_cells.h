@@ -22,7 +22,7 @@ private:
 };
 
 // A skill's icon, with a description that a tap opens and closes.
-class UIHeroShowSkillCell : public UICell {
+class UIHeroShowSkillCell : public UIOneShowCell {
 public:
     void ConfigureCell(int skillId);
 
@@ -30,9 +30,6 @@ protected:
     // Drops what an earlier showing bound. Null for an unknown skill.
     const SkillData* Show(int skillId, int level);
     virtual void OnSkillBtnClick();
-
-private:
-    void OnDisable() override;
 };
 
 // Adds the skill's name, its level for this hero, the hero level at which it next rises, and a red point on a level

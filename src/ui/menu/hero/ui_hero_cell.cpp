@@ -1,17 +1,15 @@
 #include "ui/menu/hero/ui_hero_cell.h"
 
-#include "core/assets/asset_caches.h"
 #include "core/events/menu_events.h"
 #include "core/game_entry.h"
 #include "core/ui/ui_extension.h"
 #include "core/ui/ui_small_behaviours.h"
-#include "core/ui/ui_utility.h"
 #include "data/managers/data_hero.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
-#include "ui/common/card_progress.h"
 #include "ui/common/feedback.h"
+#include "ui/common/hero_card.h"
 #include "ui/common/hero_lists.h"
 #include "ui/common/tutorial.h"
 #include "ui/menu/hero/hero_widgets.h"
@@ -25,15 +23,17 @@ void UIHeroCell::ConfigureCell(int id) {
     heroOpBg->SetActive(false);
     heroId = id;
     heroData = GetData<DataHero>().GetHeroData(id);
-    ShowPortrait();
+    const UIBehavior& widgets = Widgets();
+    widgets.FindImage("qualityBg")->sprite = DataHero::HeroQualityBg(heroData->Quality);
+    widgets.FindRichText("heroName")->SetText(heroData->Name);
+    ShowCardPicture(widgets, *heroData);
     RefreshUI();
 
-    const UIBehavior& widgets = Widgets();
-    OnTap(*widgets.FindButton("heroBtn"), this, [this] { OnHeroTap(); });
-    OnTap(*widgets.FindButton("unlockMaskBtn"), this, [this] { OnUnlockTap(); });
-    OnTap(*widgets.FindButton("heroDetailInfoBtn"), this, [this] { OnInfoTap(); });
-    OnTap(*widgets.FindButton("heroUpgradeBtn"), this, [this] { OnInfoTap(); });
-    OnTap(*widgets.FindButton("switchBtn"), this, [this] { OnSwitchTap(); });
+    OnTap(*widgets.FindButton("heroBtn"), this, &UIHeroCell::OnHeroTap);
+    OnTap(*widgets.FindButton("unlockMaskBtn"), this, &UIHeroCell::OnUnlockTap);
+    OnTap(*widgets.FindButton("heroDetailInfoBtn"), this, &UIHeroCell::OnInfoTap);
+    OnTap(*widgets.FindButton("heroUpgradeBtn"), this, &UIHeroCell::OnInfoTap);
+    OnTap(*widgets.FindButton("switchBtn"), this, &UIHeroCell::OnSwitchTap);
     Subscribe<RefreshHeroCellEventArgs>([this](const RefreshHeroCellEventArgs& event) {
         if (event.HeroId == heroId) RefreshUI();
     });
@@ -47,14 +47,13 @@ void UIHeroCell::RefreshUI() {
     const UIBehavior& widgets = Widgets();
     const CurrentHeroInfo& info = Info();
     isUnlock = info.level != 0;
-    widgets.FindRichText("heroLevelText")->SetText(Format("Lv.{0}", info.level));
+    widgets.FindRichText("heroLevelText")->SetText(LevelText(heroId));
     heroUpgradeType = ShowUpgradeState(widgets, *heroData);
     if (const HeroLvData* nextLevel = GetData<DataHero>().GetHeroLvData(info.level + 1))
         upgradeChipNum = DataPlayer::GetUpgradeHeroItemNum(*nextLevel, heroData->Quality).cards;
 
     const bool canUnlock = CheckCellHeroCanUnlock();
-    const Material* look = isUnlock || canUnlock ? nullptr : MaterialLoadManage::Material("UIGray");
-    for (Image* image : images) image->material = look;
+    SetGrey(!isUnlock && !canUnlock);
     widgets.FindObject("unlockMaskBtn")->SetActive(canUnlock);
     widgets.FindObject("isBattleMask")->SetActive(info.isBattle);
     widgets.FindObject("isBattleFrame")->SetActive(info.isBattle);
@@ -64,30 +63,9 @@ void UIHeroCell::RefreshUI() {
         ->SetActive(info.isNewHero || canUnlock || heroUpgradeType == HeroUpgradeType::CanUpgrade);
 }
 
-void UIHeroCell::OnCreate() {
-    heroOpBg = Widgets().FindObject("heroOpBg");
-    Object().Walk([this](SceneObject& object) {
-        if (Image* image = object.Get<Image>()) images.push_back(image);
-    });
-}
-
-void UIHeroCell::OnDisable() {
-    UICell::OnDisable();
-    RenewRefs();  // ends the buttons' handlers
-}
+void UIHeroCell::OnCreate() { heroOpBg = Widgets().FindObject("heroOpBg"); }
 
 CurrentHeroInfo& UIHeroCell::Info() const { return GetData<DataPlayer>().userData.currentHeroInfoDic.At(heroId); }
-
-void UIHeroCell::ShowPortrait() {
-    const UIBehavior& widgets = Widgets();
-    widgets.FindImage("qualityBg")->sprite = DataHero::HeroQualityBg(heroData->Quality);
-    widgets.FindRichText("heroName")->SetText(heroData->Name);
-    widgets.FindImage("armsIcon")->sprite = SpriteLoadManage::Sprite("PublicIcon", EnumName(heroData->Type));
-    Image& heroIcon = *widgets.FindImage("heroIcon");
-    heroIcon.sprite = SpriteLoadManage::Sprite("PublicIcon", heroData->HeroIcon);
-    heroIcon.SetNativeSize();
-    UIUtility::IconPosAdapt(heroIcon, true);
-}
 
 void UIHeroCell::OnHeroTap() {
     if (!isUnlock) return OnInfoTap();

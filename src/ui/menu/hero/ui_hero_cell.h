@@ -7,7 +7,7 @@ namespace Orvane {
 
 // One hero's card on the hero screen. A tap on an owned hero opens a panel that leads to its details or offers it to
 // the battle slots; a locked hero is grey until it has the cards that unlock it.
-class UIHeroCell final : public UICell {
+class UIHeroCell final : public UIOneShowCell {
 public:
     // Once for each copy.
     void ConfigureCell(int heroId);
@@ -19,11 +19,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
 
     CurrentHeroInfo& Info() const;
     bool HasCards() const { return Info().num >= upgradeChipNum; }
-    void ShowPortrait();
 
     void OnHeroTap();
     void OnInfoTap();
@@ -38,7 +36,7 @@ private:
     int upgradeChipNum = 0;  // the cards that the next level takes
     HeroUpgradeType heroUpgradeType = HeroUpgradeType::None;
     bool isUnlock = false;
-    std::vector<Image*> images;
+
     SceneObject* heroOpBg = nullptr;
     bool switchHidesDialogue_ = false;
 };

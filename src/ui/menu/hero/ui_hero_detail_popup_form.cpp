@@ -14,8 +14,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/skeleton_graphic.h"
 #include "platform/widgets/slider.h"
-#include "ui/common/card_progress.h"
 #include "ui/common/feedback.h"
+#include "ui/common/form_param.h"
+#include "ui/common/hero_card.h"
 #include "ui/common/tutorial.h"
 #include "ui/menu/hero/hero_detail_cells.h"
 #include "ui/menu/hero/hero_widgets.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr std::string_view kPopInState = "UICardDetailPopupForm";
 constexpr float kRiseEffectScale = 0.7f;
-constexpr Color kLackingColor = Color::FromHex(0xff0000);
 constexpr Vector2 kFarewellPlace{0, 600};
 
 struct Effect {
@@ -62,9 +62,10 @@ void UIHeroDetailPopupForm::OnInit(const Parcel& userData) {
 
 void UIHeroDetailPopupForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
-    const UIHeroDetailParam& param = *userData.As<UIHeroDetailParam>();
-    heroIdList = param.List.first;
-    currentHeroIndex = param.List.second;
+    const auto param = ParamOrClose<UIHeroDetailParam>(*this, userData);
+    if (!param) return;
+    heroIdList = param->List.first;
+    currentHeroIndex = param->List.second;
     for (const Effect& effect : kUpgradeEffects) widgets_->FindObject(effect.widget)->SetActive(false);
     isCompletePopAnim = false;
     TurnPage(0);
@@ -123,7 +124,7 @@ void UIHeroDetailPopupForm::RefreshHero() {
     }
     ShowHeroTitle(*widgets_, *heroData);
     SetPedestalSkin(*widgets_, DataHero::HeroSlotQualityBg(heroData->Quality));
-    widgets_->FindRichText("heroLevelText")->SetText(Format("Lv.{0}", info.level));
+    widgets_->FindRichText("heroLevelText")->SetText(LevelText(currentHeroId));
     const int power = static_cast<int>(player.CountHeroCombatPower(currentHeroId));
     widgets_->FindRichText("heroCombatPowerText")->SetText(IntStringUtility::IntToString2(power));
 }
@@ -162,7 +163,7 @@ void UIHeroDetailPopupForm::RefreshCost() {
     const bool lacksCoins = upgradeType == HeroUpgradeType::LackCoin || upgradeType == HeroUpgradeType::LackChipAndCoin;
     Label& coinNumText = *widgets_->FindRichText("coinNumText");
     coinNumText.SetText(IntStringUtility::BigIntegerToString3(cost.coins));
-    coinNumText.color = isUnlock && lacksCoins ? kLackingColor : Color{};
+    coinNumText.color = isUnlock && lacksCoins ? kRed : kWhite;
 }
 
 void UIHeroDetailPopupForm::OnUpgradeTap() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "battle/control/ids.h"
 #include "core/events/guide_events.h"
 #include "core/events/menu_events.h"
 #include "core/game_entry.h"
@@ -31,12 +32,10 @@ ORVANE_COMPONENT(UIHeroForm);
 
 namespace {
 
-constexpr int kArmySkillId = 202;
 constexpr int kFrontRowSlots = 3;
 constexpr float kChangeFlightSeconds = 1;
-constexpr Color kRiseOutline = Color::FromHex(0x00ff00), kFallOutline = Color::FromHex(0xff0000);
+constexpr Color kRiseOutline = Color::FromHex(0x00ff00), kFallOutline = kRed;
 constexpr const char* kAdScene = "IntVideo";
-constexpr std::string_view kMissingSlotCellError = "缺失UIEquipSlotCell组件";
 constexpr std::string_view kRiseEffect = "combatPowerUpSkeleton", kFallEffect = "combatPowerDownSkeleton",
                            kFlashEffect = "combatPowerChangeLightSkeleton";
 
@@ -74,8 +73,7 @@ void UIHeroForm::OnOpen(const Parcel& userData) {
     RefreshHeroLists();
     RefreshArmySkill();
     SubscribeToChanges();
-    LogicClose = EventClose = false;
-    GameEntry::Event().Fire<UIFormOpenedEventArgs>(EnumUIForm::UIHeroForm);
+    AnnounceOpened(EnumUIForm::UIHeroForm, MainFormToggleType::Hero, {EnumUIForm::UIBattlePrepareForm});
 
     if (Tutorial::IsDue(GuideStep::GuideUnlockHero))
         LeadToCell(*lockHeroList, &UIHeroCell::CheckCellHeroCanUnlock, GuideStep::GuideUnlockHero,
@@ -85,21 +83,17 @@ void UIHeroForm::OnOpen(const Parcel& userData) {
 }
 
 void UIHeroForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    UIFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
     KeepPointedCellInView();
-    if (!LogicClose || !EventClose) return;
-    LogicClose = EventClose = false;
+    UITabPage::OnUpdate(elapseSeconds, realElapseSeconds);
+}
+
+void UIHeroForm::OnClose(bool isShutdown, const Parcel& userData) {
+    UITabPage::OnClose(isShutdown, userData);
     // A quick player can leave between a line of the tutorial and its mask.
-    Tutorial::HideDialogue();
-    Close();
+    if (!isShutdown) Tutorial::HideDialogue();
 }
 
 void UIHeroForm::SubscribeToChanges() {
-    Subscribe<MainFormTogglesEventArgs>(
-        [this](const MainFormTogglesEventArgs& event) { LogicClose |= event.ToggleType != MainFormToggleType::Hero; });
-    Subscribe<UIFormOpenedEventArgs>([this](const UIFormOpenedEventArgs& event) {
-        EventClose |= event.OpenedUIForm == EnumUIForm::UIBattlePrepareForm;
-    });
     Subscribe<RefreshHeroFormEventArgs>([this] {
         CheckCombatPower();
         RefreshHeroLists();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/enums.h"
-#include "core/ui/ui_form.h"
+#include "ui/common/tab_page.h"
 
 namespace Orvane {
 
@@ -15,7 +15,7 @@ class UIHeroCell;
 
 // The hero tab's page: the five battle slots, the line-up's combat power, the army skill, and the owned and the locked
 // heroes. The cells make the changes and announce them; the page follows, and leads the tutorial from step to step.
-class UIHeroForm final : public UIFormEx {
+class UIHeroForm final : public UITabPage {
 public:
     void OnSwtichSkillBtnClick();
 
@@ -25,6 +25,7 @@ private:
     void OnInit(const Parcel& userData) override;
     void OnOpen(const Parcel& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnClose(bool isShutdown, const Parcel& userData) override;
     void SubscribeToChanges();
 
     void RefreshSlotRows();
@@ -48,8 +49,6 @@ private:
     SceneObject *unlockHeroList = nullptr, *lockHeroList = nullptr;
     Label* combatPowerChangeNumText = nullptr;
     int showCombatPower = 0;
-    // The page closes once another tab is on and the battle page is there to replace it.
-    bool LogicClose = false, EventClose = false;
 };
 
 }  // namespace Orvane

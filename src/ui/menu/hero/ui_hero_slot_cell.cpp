@@ -3,15 +3,15 @@
 #include "core/events/menu_events.h"
 #include "core/game_entry.h"
 #include "core/ui/ui_small_behaviours.h"
-#include "data/managers/data_division.h"
 #include "data/managers/data_hero.h"
 #include "data/player/data_player.h"
-#include "platform/engine/text/markup.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/skeleton_graphic.h"
+#include "ui/common/division_text.h"
 #include "ui/common/feedback.h"
+#include "ui/common/hero_card.h"
 #include "ui/common/hero_lists.h"
 #include "ui/common/tutorial.h"
 #include "ui/menu/hero/hero_widgets.h"
@@ -37,7 +37,7 @@ void UIHeroSlotCell::ConfigureCell(int slotId) {
     const UIBehavior& widgets = Widgets();
     OnTap(*widgets.FindButton("heroDetailInfoBtn"), this,
           [this] { HeroLists::OpenDetail(HeroLists::Equipped(), Slot().heroId, true); });
-    OnTap(*widgets.FindButton("heroSwitchBtn"), this, [this] { OnSwitchTap(); });
+    OnTap(*widgets.FindButton("heroSwitchBtn"), this, &UIHeroSlotCell::OnSwitchTap);
     widgets.Find<UIPopupClose>("heroSwitchBtn")->SetEnabled(!Tutorial::IsDue(GuideStep::GuideSwapHero));
     Subscribe(&UIHeroSlotCell::OnSwitchHero);
     Subscribe(&UIHeroSlotCell::OnRefresh);
@@ -49,8 +49,7 @@ void UIHeroSlotCell::OnCreate() {
 }
 
 void UIHeroSlotCell::OnDisable() {
-    UICell::OnDisable();
-    RenewRefs();  // ends the buttons' handlers and the arrow's bobbing
+    UIOneShowCell::OnDisable();
     figures_.RenewRefs();
 }
 
@@ -106,16 +105,10 @@ void UIHeroSlotCell::ShowLocked() {
         pedestal.Play("idle", true);
         pedestal.timeScale = 0;
     }
-    const DivisionData* opener = GetData<DataDivision>().GetSlotUnlockDivisionData(HeroSlotId + 1);
-    Label& condition = *widgets.FindRichText("unlockConditionText");
-    condition.SetText(opener ? opener->Name : "");
-    if (opener) condition.color = ParseHtmlColor(opener->FontColor2).value_or(Color{});
+    ShowUnlockCondition(widgets, HeroSlotId);
 }
 
-void UIHeroSlotCell::ShowLevel() {
-    const int level = GetData<DataPlayer>().userData.currentHeroInfoDic.At(Slot().heroId).level;
-    Widgets().FindRichText("levelText")->SetText(Format("Lv.{0}", level));
-}
+void UIHeroSlotCell::ShowLevel() { Widgets().FindRichText("levelText")->SetText(LevelText(Slot().heroId)); }
 
 void UIHeroSlotCell::ShowFigures() {
     if (heroData) figures_.Show(Widgets(), *heroData);

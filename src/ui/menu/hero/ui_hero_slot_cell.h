@@ -11,7 +11,7 @@ struct SwitchHeroEventArgs;
 
 // One battle slot on the hero screen: locked, free, or with a hero and its troop. When a hero's card offers that hero,
 // a tap on the slot moves, swaps or equips it.
-class UIHeroSlotCell final : public UICell {
+class UIHeroSlotCell final : public UIOneShowCell {
 public:
     // Slot 0 is the main hero's.
     void ConfigureCell(int slotId);

@@ -4,6 +4,7 @@
 #include "data/managers/data_hero.h"
 #include "platform/engine/fields.h"
 #include "ui/common/feedback.h"
+#include "ui/common/form_param.h"
 #include "ui/common/tutorial.h"
 #include "ui/menu/hero/hero_detail_cells.h"
 #include "ui/menu/hero/hero_widgets.h"
@@ -26,11 +27,13 @@ void UINewHeroShowForm::OnInit(const Parcel& userData) {
 
 void UINewHeroShowForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
-    heroId = userData.As<UINewHeroShowParam>()->heroId;
+    const auto param = ParamOrClose<UINewHeroShowParam>(*this, userData);
+    if (!param) return;
+    heroId = param->heroId;
     RefreshUI();
-    figures_.Show(*widgets_, *heroData);
+    SwitchSkeleton();
     PlayUiSound(EnumSound::Sound_UI_Upgrade);
-    OnTap(*widgets_->FindButton("closeBtn"), this, [this] { OnCloseBtnClick(); });
+    OnTap(*widgets_->FindButton("closeBtn"), this, &UINewHeroShowForm::OnCloseBtnClick);
 }
 
 void UINewHeroShowForm::OnClose(bool isShutdown, const Parcel& userData) {

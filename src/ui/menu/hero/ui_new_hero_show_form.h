@@ -29,6 +29,7 @@ private:
 
     void RefreshHeroInfo();
     void RefreshHeroSkillCell();
+    void SwitchSkeleton() { figures_.Show(*widgets_, *heroData); }
     void OnCloseBtnClick();
 
     const Template* heroShowSkillCellPrefab = nullptr;

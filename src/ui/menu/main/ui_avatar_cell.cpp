@@ -1,11 +1,9 @@
 #include "ui/menu/main/ui_avatar_cell.h"
 
-#include "core/assets/asset_caches.h"
 #include "core/events/menu_events.h"
 #include "core/game_entry.h"
 #include "data/player/data_player.h"
 #include "platform/widgets/button.h"
-#include "platform/widgets/image.h"
 #include "ui/common/feedback.h"
 #include "ui/menu/main/avatar.h"
 
@@ -18,14 +16,6 @@ void UIAvatarCell::OnCreate() {
     isSelectImage = Widgets().FindObject("isSelectImage");
     isUseIcon = Widgets().FindObject("isUseIcon");
     avatarSelectBtn = Widgets().FindButton("avatarSelectBtn");
-    Object().Walk([this](SceneObject& object) {
-        if (Image* image = object.Get<Image>()) images.push_back(image);
-    });
-}
-
-void UIAvatarCell::OnDisable() {
-    UICell::OnDisable();
-    avatarSelectBtn->onClick.Clear();
 }
 
 void UIAvatarCell::ConfigureCell(bool isSelect, const CurrentHeroInfo& currentHeroInfo) {
@@ -33,11 +23,13 @@ void UIAvatarCell::ConfigureCell(bool isSelect, const CurrentHeroInfo& currentHe
     ShowAvatar(heroId_, *Widgets().FindImage("avatarImage"), *Widgets().FindImage("avatarBg"));
     isSelectImage->SetActive(isSelect);
     RefreshCell();
-    OnTap(*avatarSelectBtn, this, [this] { OnAvatarSelectBtnClick(); });
-    Subscribe<OnSelectShowAvatarCellEventArgs>([this](const OnSelectShowAvatarCellEventArgs& event) {
-        if (event.HeroAvatarId != heroId_) isSelectImage->SetActive(false);
-    });
-    Subscribe<PlayerInfoChangeEventArgs>([this] { RefreshCell(); });
+    OnTap(*avatarSelectBtn, this, &UIAvatarCell::OnAvatarSelectBtnClick);
+    Subscribe(&UIAvatarCell::OnSelectAvatarCell);
+    Subscribe(&UIAvatarCell::OnRefreshCell);
+}
+
+void UIAvatarCell::OnSelectAvatarCell(const OnSelectShowAvatarCellEventArgs& event) {
+    if (event.HeroAvatarId != heroId_) isSelectImage->SetActive(false);
 }
 
 void UIAvatarCell::OnAvatarSelectBtnClick() {
@@ -49,8 +41,7 @@ void UIAvatarCell::RefreshCell() {
     const UserData& record = GetData<DataPlayer>().userData;
     const CurrentHeroInfo& hero = record.currentHeroInfoDic.At(heroId_);
     tips->SetActive(hero.isNewAvatar);
-    if (hero.level == 0)
-        for (Image* image : images) image->material = MaterialLoadManage::Material("UIGray");
+    SetGrey(hero.level == 0);
     isUseIcon->SetActive(record.currentUseHeroAvatarId == heroId_);
 }
 

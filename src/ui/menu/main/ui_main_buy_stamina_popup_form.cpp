@@ -19,8 +19,6 @@ namespace {
 // Places in the record's list of uses left.
 enum Offer { kByAd, kByDiamonds };
 
-constexpr Color kAffordable{1, 1, 1, 1}, kUnaffordable{1, 0, 0, 1};
-
 int& UsesLeft(Offer offer) { return GetData<DataPlayer>().userData.getStaminaCount.at(offer); }
 std::int64_t Owned(EnumRewardItem item) { return GetData<DataPlayer>().userData.rewardItemDataDic.ValueOr(item); }
 
@@ -44,7 +42,7 @@ ORVANE_COMPONENT(UIMainBuyStaminaPopupForm);
 
 void UIMainBuyStaminaPopupForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    _uiBehavior = Object().Get<UIBehavior>();
+    _uiBehavior = &Object().Require<UIBehavior>();
     adRemainCountText = _uiBehavior->FindRichText("adRemainCountText");
     diamondRemainCountText = _uiBehavior->FindRichText("diamondRemainCountText");
     currencyNumText = _uiBehavior->FindRichText("currencyNumText");
@@ -62,8 +60,8 @@ void UIMainBuyStaminaPopupForm::OnOpen(const Parcel& userData) {
     currencyNumText->SetText(Format("X{0}", currencyNum));
     ResetGetStaminaCountData();
     RefreshUI();
-    OnTap(*_uiBehavior->FindButton("adBtn"), this, [this] { OnAdBtnClick(); });
-    OnTap(*_uiBehavior->FindButton("purchaseBtn"), this, [this] { OnPurechaseBtnClick(); });
+    OnTap(*_uiBehavior->FindButton("adBtn"), this, &UIMainBuyStaminaPopupForm::OnAdBtnClick);
+    OnTap(*_uiBehavior->FindButton("purchaseBtn"), this, &UIMainBuyStaminaPopupForm::OnPurechaseBtnClick);
     OnTap(*_uiBehavior->FindButton("closeBtn"), this, [this] { Close(); });
 }
 
@@ -83,7 +81,7 @@ void UIMainBuyStaminaPopupForm::RefreshUI() {
     adIcon->sprite = Owned(EnumRewardItem::AdTicket) > 0
                          ? SpriteLoadManage::Sprite("Reward", "ui_dingkuang_ads_1")
                          : SpriteLoadManage::Sprite("10_PurchaseStaminaForm", "ui_gmtl_ads");
-    currencyNumText->color = Owned(EnumRewardItem::Diamond) < currencyNum ? kUnaffordable : kAffordable;
+    currencyNumText->color = Owned(EnumRewardItem::Diamond) < currencyNum ? kRed : kWhite;
 }
 
 void UIMainBuyStaminaPopupForm::OnAdBtnClick() {

@@ -1,6 +1,7 @@
 #include "ui/menu/main/ui_main_form.h"
 
 #include "core/events/battle_events.h"
+#include "core/events/guide_events.h"
 #include "core/events/menu_events.h"
 #include "core/sound/sound_extension.h"
 #include "core/ui/form_params.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kDeveloperStamina = 30;
 constexpr int kDeveloperFortune = 1'000'000;
 
-void ShowBattlePage() { UIExtension::OpenUIForm(GameEntry::UI(), EnumUIForm::UIBattlePrepareForm); }
+void Open(EnumUIForm form) { UIExtension::OpenUIForm(GameEntry::UI(), form); }
 void PlayMenuMusic() { SoundExtension::PlayMusic(GameEntry::Sound(), EnumSound::PublicBGM); }
 
 }  // namespace
@@ -37,7 +38,7 @@ void UIMainForm::Read(Fields& fields) { fields.Require("defaultRedPointSkeleton"
 
 void UIMainForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    uiBehavior = Object().Get<UIBehavior>();
+    uiBehavior = &Object().Require<UIBehavior>();
     topContent = uiBehavior->FindObject("topContent");
     bottom_toggles = uiBehavior->FindObject("bottom_toggles");
     avatar = uiBehavior->FindImage("avatar");
@@ -68,55 +69,49 @@ void UIMainForm::OnOpen(const Parcel& userData) {
     if (Tutorial::IsDue(GuideStep::GuideBattle)) {
         LaunchTutorialBattle();
     } else {
-        ShowBattlePage();
+        Open(EnumUIForm::UIBattlePrepareForm);
         if (HasHeroToUnlock()) PointAtHeroTab();
     }
     GameEntry::Event().Fire<OpenMainFormSuccessEventArgs>();
 }
 
 void UIMainForm::OnOpenAddSubscribe() {
-    Subscribe<PlayerItemChangeEventArgs>([this] { RefreshItemText(); });
+    Subscribe(&UIMainForm::OnPlayerItemChange);
     Subscribe(&UIMainForm::OnBattleStateChanged);
-    Subscribe<RefreshMainFormEventArgs>([this] { RefreshUI(); });
-    Subscribe<JumpToHeroFormEventArgs>([this] {
-        dataPlayer->mainJumpPoint = MainJumpPoint::JumpHero;
-        heroToggle->SetIsOn(true);
-    });
-    Subscribe<OnRefreshMainFormTipsEventArgs>([this](const OnRefreshMainFormTipsEventArgs& event) {
-        if (event.functionTipEnum == FunctionTipEnum::AllForm)
-            RefreshAllTips();
-        else
-            RefreshTips(event.functionTipEnum);
-    });
-    Subscribe<PlayerInfoChangeEventArgs>([this] { RefreshPlayerInfo(); });
-    Subscribe<LanguageChangeEventArgs>([this] { RefreshLanguage(); });
-    Subscribe<ModifyNicknameEventArgs>([this] { RefreshPlayerInfo(); });
-    SubscribeToTutorial();
+    Subscribe(&UIMainForm::OnRefreshMainForm);
+    Subscribe(&UIMainForm::OnJumpToHeroForm);
+    Subscribe(&UIMainForm::OnRefreshMainFormTips);
+    Subscribe(&UIMainForm::OnPlayerInfoChange);
+    Subscribe(&UIMainForm::OnLanguageChange);
+    Subscribe(&UIMainForm::ConfirmModifyNickname);
+    Subscribe(&UIMainForm::OnStartGuideStep);
+    Subscribe(&UIMainForm::OnUIGuideTipsFormOpened);
 }
 
 void UIMainForm::OnOpenAddListener() {
-    const auto opens = [this](std::string_view button, EnumUIForm form) {
-        OnTap(*uiBehavior->FindButton(button), this, [form] { UIExtension::OpenUIForm(GameEntry::UI(), form); });
-    };
-    const auto jumps = [this](std::string_view button, MainJumpPoint point) {
-        OnTap(*uiBehavior->FindButton(button), this, [this, point] { JumpToShop(point); });
-    };
-    opens("settingBtn", EnumUIForm::UISettingForm);
-    opens("staminaAddBtn", EnumUIForm::UIMainBuyStaminaPopupForm);
-    opens("playerInfoBg", EnumUIForm::UIPlayerInfoForm);
-    jumps("coinAddBtn", MainJumpPoint::JumpShopAddCoin);
-    jumps("diamondAddBtn", MainJumpPoint::JumpShopAddDiamond);
-    jumps("adTicketAddBtn", MainJumpPoint::JumpShopAddAdTicket);
+    OnTap(*uiBehavior->FindButton("settingBtn"), this, OnSettingsBtnClick);
+    OnTap(*uiBehavior->FindButton("playerInfoBg"), this, OnShowPlayerInfoClick);
+    OnTap(*uiBehavior->FindButton("staminaAddBtn"), this, OnStaminaAddBtnClick);
+    OnTap(*uiBehavior->FindButton("coinAddBtn"), this, &UIMainForm::OnCoinAddBtnClick);
+    OnTap(*uiBehavior->FindButton("diamondAddBtn"), this, &UIMainForm::OnDiamondAddBtnClick);
+    OnTap(*uiBehavior->FindButton("adTicketAddBtn"), this, &UIMainForm::OnAdTicketAddBtnClick);
     BindTabs();
     BindDeveloperPanel();
 }
+
+void UIMainForm::OnSettingsBtnClick() { Open(EnumUIForm::UISettingForm); }
+void UIMainForm::OnShowPlayerInfoClick() { Open(EnumUIForm::UIPlayerInfoForm); }
+void UIMainForm::OnStaminaAddBtnClick() { Open(EnumUIForm::UIMainBuyStaminaPopupForm); }
+void UIMainForm::OnCoinAddBtnClick() { JumpToShop(MainJumpPoint::JumpShopAddCoin); }
+void UIMainForm::OnDiamondAddBtnClick() { JumpToShop(MainJumpPoint::JumpShopAddDiamond); }
+void UIMainForm::OnAdTicketAddBtnClick() { JumpToShop(MainJumpPoint::JumpShopAddAdTicket); }
 
 void UIMainForm::OnBattleStateChanged(const BattleStateChangedEventArgs& event) {
     switch (event.StateAfterChange) {
         case BattleState::Stop:
             ShowBars(true);
             battleToggle->SetIsOn(true);
-            ShowBattlePage();
+            Open(EnumUIForm::UIBattlePrepareForm);
             PlayMenuMusic();
             if (HasHeroToUnlock()) LeadToNewHero();
             break;
@@ -146,10 +141,10 @@ void UIMainForm::RefreshPlayerInfo() {
 
 void UIMainForm::BindDeveloperPanel() {
     uiBehavior->FindObject("gmBtn")->SetActive(GameEntry::Setting().GetBool(kDeveloperPanelSetting, false));
-    OnTap(*uiBehavior->FindButton("gmBtn"), this, [this] { GMOpenGMBtnClick(); });
-    OnTap(*uiBehavior->FindButton("gmStaminaBtn"), this, [this] { GMAddStaminaBtnClick(); });
-    OnTap(*uiBehavior->FindButton("gmCoinBtn"), this, [this] { GMAddCoinBtnClick(); });
-    OnTap(*uiBehavior->FindButton("gmDiamondBtn"), this, [this] { GMAddDiamondBtnClick(); });
+    OnTap(*uiBehavior->FindButton("gmBtn"), this, &UIMainForm::GMOpenGMBtnClick);
+    OnTap(*uiBehavior->FindButton("gmStaminaBtn"), this, &UIMainForm::GMAddStaminaBtnClick);
+    OnTap(*uiBehavior->FindButton("gmCoinBtn"), this, &UIMainForm::GMAddCoinBtnClick);
+    OnTap(*uiBehavior->FindButton("gmDiamondBtn"), this, &UIMainForm::GMAddDiamondBtnClick);
 }
 
 void UIMainForm::GMOpenGMBtnClick() {

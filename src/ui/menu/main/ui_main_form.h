@@ -16,6 +16,15 @@ class UIBehavior;
 enum class EnumUnlock;
 enum class MainJumpPoint;
 struct BattleStateChangedEventArgs;
+struct JumpToHeroFormEventArgs;
+struct LanguageChangeEventArgs;
+struct ModifyNicknameEventArgs;
+struct OnRefreshMainFormTipsEventArgs;
+struct PlayerInfoChangeEventArgs;
+struct PlayerItemChangeEventArgs;
+struct RefreshMainFormEventArgs;
+struct StartGuideStepEventArgs;
+struct UIGuideTipsFormOpenedEventArgs;
 
 // The shell of the game outside battles: the player and the currencies above, five tabs below. It opens once, with a
 // UIMainParam, and only hides its bars for a battle, so it is also where stamina recovers.
@@ -44,7 +53,21 @@ private:
     void OnOpenAddSubscribe();
     void OnOpenAddListener();
     void BindDeveloperPanel();
+
+    static void OnSettingsBtnClick();
+    static void OnShowPlayerInfoClick();
+    static void OnStaminaAddBtnClick();
+    void OnCoinAddBtnClick();
+    void OnDiamondAddBtnClick();
+    void OnAdTicketAddBtnClick();
+
     void OnBattleStateChanged(const BattleStateChangedEventArgs& event);
+    void OnPlayerItemChange(const PlayerItemChangeEventArgs&) { RefreshItemText(); }
+    void OnRefreshMainForm(const RefreshMainFormEventArgs&) { RefreshUI(); }
+    void OnPlayerInfoChange(const PlayerInfoChangeEventArgs&) { RefreshPlayerInfo(); }
+    void ConfirmModifyNickname(const ModifyNicknameEventArgs&) { RefreshPlayerInfo(); }
+    void OnLanguageChange(const LanguageChangeEventArgs&) { RefreshLanguage(); }
+
     void ShowBars(bool shown);
     void RefreshUI();
     void RefreshPlayerInfo();
@@ -61,9 +84,11 @@ private:
     void OnEquipToggle(bool isOn);
     void ShowPlayerButtons(bool shown);
     void FollowAnimatedTab(FunctionTipEnum tab, bool isOn, SkeletonGraphic& icon, std::string_view animation);
+    void OnJumpToHeroForm(const JumpToHeroFormEventArgs& event);
     void JumpToShop(MainJumpPoint point);
     void RefreshAllUnLockMask();
     void RefreshLockMask(Toggle& tab, EnumUnlock function);
+    void OnRefreshMainFormTips(const OnRefreshMainFormTipsEventArgs& event);
     void RefreshAllTips();
     void RefreshTips(FunctionTipEnum tab);
 
@@ -76,7 +101,8 @@ private:
 
     // ui_main_form_tutorial.cpp
     void LaunchTutorialBattle();
-    void SubscribeToTutorial();
+    void OnStartGuideStep(const StartGuideStepEventArgs& event);
+    void OnUIGuideTipsFormOpened(const UIGuideTipsFormOpenedEventArgs& event);
     bool HasHeroToUnlock() const;
     void PointAtHeroTab();
     void LeadToNewHero();

@@ -14,7 +14,7 @@
 namespace Orvane {
 namespace {
 
-constexpr float kSwitchMoveTime = 0.3f;
+constexpr float swithcMoveTime = 0.3f;
 constexpr float kHeroHighlightOffset = 20;
 
 SceneObject& SelectedLook(const Toggle& tab) { return *tab.Object().Find("select_img"); }
@@ -68,7 +68,7 @@ void UIMainForm::OnBattleToggle(bool isOn) {
     if (isOn) {
         ShowPlayerButtons(true);
         OpenPage(EnumUIForm::UIBattlePrepareForm, MainFormToggleType::Battle);
-        Tween::LocalMove(this, *moveSwitch, battleToggle->Object().LocalPosition(), kSwitchMoveTime);
+        Tween::LocalMove(this, *moveSwitch, battleToggle->Object().LocalPosition(), swithcMoveTime);
     }
     FollowAnimatedTab(FunctionTipEnum::BattlePrepareForm, isOn, *battleSkeleton, "animation");
 }
@@ -78,7 +78,7 @@ void UIMainForm::OnHeroToggle(bool isOn) {
         ShowPlayerButtons(false);
         OpenPage(EnumUIForm::UIHeroForm, MainFormToggleType::Hero);
         const float x = heroToggle->Object().LocalPosition().x + kHeroHighlightOffset;
-        Tween::LocalMoveX(this, *moveSwitch, x, kSwitchMoveTime);
+        Tween::LocalMoveX(this, *moveSwitch, x, swithcMoveTime);
     }
     FollowAnimatedTab(FunctionTipEnum::HeroForm, isOn, *heroSkeleton, "1");
 }
@@ -88,7 +88,7 @@ void UIMainForm::OnShopToggle(bool isOn) {
     if (!isOn) return RefreshTips(FunctionTipEnum::ShopForm);
     ShowPlayerButtons(false);
     OpenPage(EnumUIForm::UIShopForm, MainFormToggleType::Shop);
-    Tween::LocalMove(this, *moveSwitch, shopToggle->Object().LocalPosition(), kSwitchMoveTime);
+    Tween::LocalMove(this, *moveSwitch, shopToggle->Object().LocalPosition(), swithcMoveTime);
 }
 
 void UIMainForm::OnDungeonToggle(bool isOn) {
@@ -116,9 +116,14 @@ void UIMainForm::FollowAnimatedTab(FunctionTipEnum tab, bool isOn, SkeletonGraph
         if (!selectedLook.IsActive()) icon.Play(animation);
         parts.redPoint->Object().SetActive(false);
     } else {
-        Tween::After(this, kSwitchMoveTime, [this, tab] { RefreshTips(tab); });
+        Tween::After(this, swithcMoveTime, [this, tab] { RefreshTips(tab); });
     }
     selectedLook.SetActive(isOn);
+}
+
+void UIMainForm::OnJumpToHeroForm(const JumpToHeroFormEventArgs&) {
+    dataPlayer->mainJumpPoint = MainJumpPoint::JumpHero;
+    heroToggle->SetIsOn(true);
 }
 
 void UIMainForm::JumpToShop(MainJumpPoint point) {
@@ -138,6 +143,13 @@ void UIMainForm::RefreshAllUnLockMask() {
 void UIMainForm::RefreshLockMask(Toggle& tab, EnumUnlock function) {
     tab.interactable = dataPlayer->userData.functionUnlockDic.ValueOr(function);
     LockMask(tab).SetActive(!tab.interactable);
+}
+
+void UIMainForm::OnRefreshMainFormTips(const OnRefreshMainFormTipsEventArgs& event) {
+    if (event.functionTipEnum == FunctionTipEnum::AllForm)
+        RefreshAllTips();
+    else
+        RefreshTips(event.functionTipEnum);
 }
 
 void UIMainForm::RefreshAllTips() {

@@ -1,4 +1,5 @@
 #include "battle/control/battle_base_data.h"
+#include "battle/control/ids.h"
 #include "core/assets/asset_caches.h"
 #include "core/events/battle_events.h"
 #include "core/events/guide_events.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kTutorialMapId = 1001;
 constexpr int kTutorialArmies = 6;
-constexpr int kArmsIdStep = 10000;
 
 constexpr char kUnlockHeroDialogue[] =
     "Congratulations on your new hero, <color=#0d8b00>unlock him</color> and let him <color=#0d8b00>join the "
@@ -34,7 +34,7 @@ Participants TutorialArmies() {
     for (int place = 1; place <= kTutorialArmies; ++place) {
         const bool isPlayer = place == 1;
         armies.push_back(std::make_shared<BattleBaseData>(
-            BattleType::Guide, place * kArmsIdStep, isPlayer ? "Hero" : Format("Enemy-{0}", place), portrait, frame,
+            BattleType::Guide, place * kSideIdStep, isPlayer ? "Hero" : Format("Enemy-{0}", place), portrait, frame,
             BattleBaseData::PlayerColorDic().At(place), kTutorialMapId, isPlayer));
     }
     return armies;
@@ -50,24 +50,27 @@ void UIMainForm::LaunchTutorialBattle() {
     GameEntry::Event().Fire<LoadLevelEventArgs>(BattleType::Guide, armies, map);
 }
 
-void UIMainForm::SubscribeToTutorial() {
-    Subscribe<StartGuideStepEventArgs>([this](const StartGuideStepEventArgs& event) {
-        // Only the battle page takes the finger off the tab, as it opens, and only once the upgrades are done.
-        const bool leadsOn = !battleToggle->IsOn() && !Tutorial::IsDue(GuideStep::GuideUpgradeHero);
-        if (event.ShouldStartGuideStep == GuideStep::GuideStartBattle && leadsOn)
-            Tutorial::PointAt(battleToggle->Object(), GuideStep::GuideStartBattle);
-    });
-    Subscribe<UIGuideTipsFormOpenedEventArgs>([this](const UIGuideTipsFormOpenedEventArgs& event) {
-        if (event.UIInstance && !Tutorial::IsDue(GuideStep::GuideBattle) && HasHeroToUnlock())
-            event.UIInstance->ShowDialogue(kUnlockHeroDialogue, kDialogueAtStart);
-    });
+void UIMainForm::OnStartGuideStep(const StartGuideStepEventArgs& event) {
+    // Only the battle page takes the finger off the tab, as it opens, and only once the upgrades are done.
+    const bool leadsOn = !battleToggle->IsOn() && !Tutorial::IsDue(GuideStep::GuideUpgradeHero);
+    if (event.ShouldStartGuideStep == GuideStep::GuideStartBattle && leadsOn)
+        Tutorial::PointAt(battleToggle->Object(), GuideStep::GuideStartBattle);
+}
+
+void UIMainForm::OnUIGuideTipsFormOpened(const UIGuideTipsFormOpenedEventArgs& event) {
+    if (event.UIInstance && !Tutorial::IsDue(GuideStep::GuideBattle) && HasHeroToUnlock())
+        event.UIInstance->ShowDialogue(kUnlockHeroDialogue, kDialogueAtStart);
 }
 
 // The step is due, and the player can carry it out. Otherwise the way to the hero tab would lead to nothing.
 bool UIMainForm::HasHeroToUnlock() const {
     if (!Tutorial::IsDue(GuideStep::GuideUnlockHero) || !heroToggle->interactable) return false;
-    for (const auto& [id, hero] : dataPlayer->userData.currentHeroInfoDic)
-        if (hero.level == 0 && dataPlayer->IsCanUpgradeHero(id) == HeroUpgradeType::CanUpgrade) return true;
+    for (const auto& [id, hero] : dataPlayer->userData.currentHeroInfoDic) {
+        if (hero.level != 0) continue;
+        // Unlocking takes cards only.
+        const HeroUpgradeType type = dataPlayer->IsCanUpgradeHero(id);
+        if (type == HeroUpgradeType::CanUpgrade || type == HeroUpgradeType::LackCoin) return true;
+    }
     return false;
 }
 

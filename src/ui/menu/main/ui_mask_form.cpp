@@ -17,7 +17,7 @@ ORVANE_COMPONENT(UIMaskForm);
 
 void UIMaskForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    const UIBehavior& widgets = Object().Require<UIBehavior>();
     topMask = widgets.FindRectTransForm("topMask");
     bottomMask = widgets.FindRectTransForm("bottomMask");
 }

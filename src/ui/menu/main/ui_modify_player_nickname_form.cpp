@@ -13,10 +13,10 @@ ORVANE_COMPONENT(UIModifyPlayerNicknameForm);
 
 void UIModifyPlayerNicknameForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
-    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    const UIBehavior& widgets = Object().Require<UIBehavior>();
     nicknameInputField = widgets.FindInputField("nicknameInputField");
     nicknameInputField->SetText("");
-    OnTap(*widgets.FindButton("confirmBtn"), this, [this] { OnConfirmBtnClick(); });
+    OnTap(*widgets.FindButton("confirmBtn"), this, &UIModifyPlayerNicknameForm::OnConfirmBtnClick);
     OnTap(*widgets.FindButton("closeBtn"), this, [this] { Close(); });
 }
 

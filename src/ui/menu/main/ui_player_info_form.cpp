@@ -19,7 +19,7 @@ void UIPlayerInfoForm::Read(Fields& fields) { fields.Require("UIAvatarCellPrefab
 
 void UIPlayerInfoForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    _uiBehavior = Object().Get<UIBehavior>();
+    _uiBehavior = &Object().Require<UIBehavior>();
     avatarContent = _uiBehavior->FindObject("avatarContent");
     dataPlayer = &GetData<DataPlayer>();
 }
@@ -29,15 +29,11 @@ void UIPlayerInfoForm::OnOpen(const Parcel& userData) {
     showHeroAvatarId = dataPlayer->userData.currentUseHeroAvatarId;
     ConfigAvatarCellContent();
     RefreshUI();
-    OnTap(*_uiBehavior->FindButton("closeBtn"), this, [this] { Close(); });
-    OnTap(*_uiBehavior->FindButton("useBtn"), this, [this] { OnUseBtnClick(); });
-    OnTap(*_uiBehavior->FindButton("modifyNicknameBtn"), this,
-          [] { UIExtension::OpenUIForm(GameEntry::UI(), EnumUIForm::UIModifyPlayerNicknameForm); });
-    Subscribe<OnSelectShowAvatarCellEventArgs>([this](const OnSelectShowAvatarCellEventArgs& event) {
-        showHeroAvatarId = event.HeroAvatarId;
-        RefreshUI();
-    });
-    Subscribe<ModifyNicknameEventArgs>([this] { RefreshUI(); });
+    OnTap(*_uiBehavior->FindButton("closeBtn"), this, &UIPlayerInfoForm::OnCloseBtnClick);
+    OnTap(*_uiBehavior->FindButton("useBtn"), this, &UIPlayerInfoForm::OnUseBtnClick);
+    OnTap(*_uiBehavior->FindButton("modifyNicknameBtn"), this, OnModifyNicknameClick);
+    Subscribe(&UIPlayerInfoForm::SelectShowAvatar);
+    Subscribe(&UIPlayerInfoForm::ConfirmModifyNickname);
 }
 
 void UIPlayerInfoForm::OnClose(bool isShutdown, const Parcel& userData) {
@@ -54,6 +50,15 @@ void UIPlayerInfoForm::ConfigAvatarCellContent() {
 void UIPlayerInfoForm::RefreshUI() {
     ShowAvatar(showHeroAvatarId, *_uiBehavior->FindImage("avatarImg"), *_uiBehavior->FindImage("avatarBg"));
     _uiBehavior->FindRichText("nicknameText")->SetText(dataPlayer->userData.nickname);
+}
+
+void UIPlayerInfoForm::SelectShowAvatar(const OnSelectShowAvatarCellEventArgs& event) {
+    showHeroAvatarId = event.HeroAvatarId;
+    RefreshUI();
+}
+
+void UIPlayerInfoForm::OnModifyNicknameClick() {
+    UIExtension::OpenUIForm(GameEntry::UI(), EnumUIForm::UIModifyPlayerNicknameForm);
 }
 
 void UIPlayerInfoForm::OnUseBtnClick() {

@@ -7,6 +7,8 @@ namespace Orvane {
 class DataPlayer;
 class Template;
 class UIBehavior;
+struct ModifyNicknameEventArgs;
+struct OnSelectShowAvatarCellEventArgs;
 
 // The player's nickname and avatar, with a grid of the roster's heroes to choose another avatar from.
 class UIPlayerInfoForm final : public UIFormEx {
@@ -19,7 +21,12 @@ private:
     void OnClose(bool isShutdown, const Parcel& userData) override;
     void ConfigAvatarCellContent();
     void RefreshUI();
+
+    void SelectShowAvatar(const OnSelectShowAvatarCellEventArgs& event);
+    void ConfirmModifyNickname(const ModifyNicknameEventArgs&) { RefreshUI(); }
+    static void OnModifyNicknameClick();
     void OnUseBtnClick();
+    void OnCloseBtnClick() { Close(); }
 
     const Template* UIAvatarCellPrefab = nullptr;
     UIBehavior* _uiBehavior = nullptr;

@@ -14,7 +14,7 @@
 namespace Orvane {
 namespace {
 
-constexpr float kKnobOffset = 35;
+constexpr float posX = 35;  // of a knob, from the middle of its switch
 constexpr float kSlideSeconds = 0.2f;
 constexpr std::pair<std::string_view, int> kWords[] = {
     {"title_text", 453},       {"music_text", 454},    {"sound_effect_text", 455}, {"rate_us_btn_text", 456},
@@ -40,7 +40,7 @@ ORVANE_COMPONENT(UISettingForm);
 
 void UISettingForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    _uiBehavior = Object().Get<UIBehavior>();
+    _uiBehavior = &Object().Require<UIBehavior>();
     ambinence_.background = _uiBehavior->FindImage("ambinence_btn_bg");
     ambinence_.knob = _uiBehavior->FindObject("ambinence_btn_img");
     soundEffect_.background = _uiBehavior->FindImage("sound_effect_btn_bg");
@@ -52,11 +52,11 @@ void UISettingForm::OnInit(const Parcel& userData) {
 
 void UISettingForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
-    OnTap(*_uiBehavior->FindButton("ambinence_switich_btn"), this, [this] { OnAmbinenceSwitichClick(); });
-    OnTap(*_uiBehavior->FindButton("sound_effect_switich_btn"), this, [this] { OnSoundEffectClick(); });
-    _uiBehavior->FindButton("rate_us_btn")->onClick.Add(this, [this] { OpenOutsidePage(RateUSurl); });
-    _uiBehavior->FindButton("privacy_btn")->onClick.Add(this, [this] { OpenOutsidePage(Privacyurl); });
-    OnTap(*_uiBehavior->FindButton("close_btn"), this, [this] { OnCloseBtnClick(); });
+    OnTap(*_uiBehavior->FindButton("ambinence_switich_btn"), this, &UISettingForm::OnAmbinenceSwitichClick);
+    OnTap(*_uiBehavior->FindButton("sound_effect_switich_btn"), this, &UISettingForm::OnSoundEffectClick);
+    _uiBehavior->FindButton("rate_us_btn")->onClick.Add(this, [this] { OnRateusBtnClick(); });
+    _uiBehavior->FindButton("privacy_btn")->onClick.Add(this, [this] { OnPrivacyBtnClick(); });
+    OnTap(*_uiBehavior->FindButton("close_btn"), this, &UISettingForm::OnCloseBtnClick);
     RefreshUI();
     RefreshText();
 }
@@ -73,7 +73,7 @@ void UISettingForm::RefreshText() {
 }
 
 void UISettingForm::ChangeSwitchState(bool isOpen, Switch& control) {
-    const float x = isOpen ? kKnobOffset : -kKnobOffset;
+    const float x = isOpen ? posX : -posX;
     control.slide.Kill();
     if (isAnimeActive) {
         control.slide = Tween::LocalMoveX(this, *control.knob, x, kSlideSeconds)
@@ -99,6 +99,9 @@ void UISettingForm::OnSoundEffectClick() {
     SetAudible(SoundExtension::kEffectsGroup, isOpen);
     SetAudible(SoundExtension::kInterfaceGroup, isOpen);
 }
+
+void UISettingForm::OnRateusBtnClick() { OpenOutsidePage(RateUSurl); }
+void UISettingForm::OnPrivacyBtnClick() { OpenOutsidePage(Privacyurl); }
 
 void UISettingForm::OnCloseBtnClick() {
     dataPlayer->SaveData();

@@ -27,6 +27,8 @@ private:
     void ChangeSwitchState(bool isOpen, Switch& control);
     void OnAmbinenceSwitichClick();
     void OnSoundEffectClick();
+    void OnRateusBtnClick();
+    void OnPrivacyBtnClick();
     void OnCloseBtnClick();
 
     UIBehavior* _uiBehavior = nullptr;

@@ -16,7 +16,7 @@ ORVANE_COMPONENT(UITipsForm);
 
 void UITipsForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
-    const UIBehavior& widgets = *Object().Get<UIBehavior>();
+    const UIBehavior& widgets = Object().Require<UIBehavior>();
     fullTipsBg = widgets.FindObject("fullTipsBg");
     startPoint = widgets.FindObject("startPoint");
     endPoint = widgets.FindObject("endPoint");

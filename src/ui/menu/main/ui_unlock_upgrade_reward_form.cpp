@@ -34,13 +34,13 @@ ORVANE_COMPONENT(UIUnlockUIBattleUpgradeRewardForm);
 
 void UIUnlockUIBattleUpgradeRewardForm::OnOpen(const Parcel& userData) {
     UIFormEx::OnOpen(userData);
-    Object().Get<UIBehavior>()->FindButton("claim_btn")->onClick.Add(this, [this] { OnClaimBtnClick(); });
+    Object().Require<UIBehavior>().FindButton("claim_btn")->onClick.Add(this, [this] { OnClaimBtnClick(); });
     RefreshLocalization();
 }
 
 void UIUnlockUIBattleUpgradeRewardForm::RefreshLocalization() {
     for (const auto& [name, wordId] : kWords) {
-        Label* label = Object().Get<UIBehavior>()->FindRichText(name);
+        Label* label = Object().Require<UIBehavior>().FindRichText(name);
         label->SetText(WordTable::GetText(wordId));
         LocalizationText::UpdateLocalTextUI(label);
     }

@@ -1,6 +1,8 @@
 #include "core/ui/form_params.h"
+#include "platform/tween/tween.h"
 #include "platform/widgets/image.h"
 #include "round_test.h"
+#include "ui/battle/round/ui_items_fly_form.h"
 
 namespace Orvane::Test {
 namespace {
@@ -41,6 +43,26 @@ TEST_F(ItemsFlyTest, EachTrackShowsItsIconsCallsBackAndCloses) {
         EXPECT_EQ(callbacks, flight.callbacks);
         Play("wait 0.1");
     }
+}
+
+TEST_F(ItemsFlyTest, TheHopLandsAsideRestsAndThenFliesOff) {
+    Open(EnumUIForm::UIItemsFlyForm,
+         UIItemsFlyParam::Create(Item::GEM, Track::PointToPoint, 1, nullptr, std::vector{Vector3(1, -2, 0)}));
+    auto& form = *driver.Until("UIItemsFlyForm", 1).Get<UIItemsFlyForm>();
+    // No track type leads to the hop, so it takes the place of the flight that the opening has started.
+    Tween::KillAll(&form);
+    form.PlayFlyType3();
+    const SceneObject& icon = form.Object().Require("ItemRoot").Child(0);
+
+    driver.Wait(0.55f);
+    const Vector2 landing = icon.LocalPosition(), offset = landing - Vector2{100, -200};
+    EXPECT_NEAR(std::abs(offset.x), 150, 50);
+    EXPECT_NEAR(std::abs(offset.y), 150, 50);
+    driver.Wait(0.9f);
+    EXPECT_EQ(icon.LocalPosition(), landing);
+    driver.Wait(0.9f);
+    EXPECT_LT(Distance(icon.Position(), form.Object().Require("gemEndPoint").Position()), 100);
+    driver.Gone("UIItemsFlyForm", 0.35f);
 }
 
 TEST_F(ItemsFlyTest, NothingToFlyClosesAtOnce) {

@@ -128,6 +128,18 @@ TEST_F(MainFormTest, TheTutorialLeadsToTheHeroTabOnlyForAHeroThatCanBeUnlocked) 
     Play("tap hero_toggle\nuntil UIHeroForm 1");
 }
 
+TEST_F(MainFormTest, AFormThatLacksItsParameterClosesAgainAndLeavesTheMenuUsable) {
+    Start();
+    for (EnumUIForm form : {EnumUIForm::UIBattlingForm, EnumUIForm::UISettlementForm, EnumUIForm::UIHeroDetailPopupForm,
+                            EnumUIForm::UINewHeroShowForm}) {
+        UIExtension::OpenUIForm(GameEntry::UI(), form);
+        Play("wait 0.2");
+        EXPECT_EQ(log.TakeErrors("needs a UI"), 1);
+        EXPECT_FALSE(UIExtension::GetUIForm(GameEntry::UI(), form));
+    }
+    Play("tap hero_toggle\nuntil UIHeroForm 1");
+}
+
 TEST_F(MainFormTest, TheUpgradeRewardIsPaidOnce) {
     Start();
     for (int opening = 0; opening < 2; ++opening) {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "data/player/data_player.h"
 
-// How near a hero is to its next level, as the cards and the detail popup show it.
+// What a hero's cards and the detail popup show alike: its picture, its level, and how near the next one is.
 namespace Orvane {
 
 class UIBehavior;
+
+// "heroIcon", and the icon of the hero's class on "armsIcon".
+void ShowCardPicture(const UIBehavior& widgets, const HeroData& hero);
+
+std::string LevelText(int heroId);
 
 // Shows the cards held against those needed on "heroCollectSlider" and "heroCollectText", and gives the level's cost.
 // Not for a hero at the top level.

@@ -1,7 +1,8 @@
-#include "ui/common/card_progress.h"
+#include "ui/common/hero_card.h"
 
 #include "core/assets/asset_caches.h"
 #include "core/ui/ui_behavior.h"
+#include "core/ui/ui_utility.h"
 #include "data/managers/data_hero.h"
 #include "platform/base/log.h"
 #include "platform/widgets/image.h"
@@ -23,6 +24,18 @@ void DressBar(const UIBehavior& widgets, std::string_view fill, std::string_view
 }
 
 }  // namespace
+
+void ShowCardPicture(const UIBehavior& widgets, const HeroData& hero) {
+    widgets.FindImage("armsIcon")->sprite = SpriteLoadManage::Sprite("PublicIcon", EnumName(hero.Type));
+    Image& heroIcon = *widgets.FindImage("heroIcon");
+    heroIcon.sprite = SpriteLoadManage::Sprite("PublicIcon", hero.HeroIcon);
+    heroIcon.SetNativeSize();
+    UIUtility::IconPosAdapt(heroIcon, true);
+}
+
+std::string LevelText(int heroId) {
+    return Format("Lv.{0}", GetData<DataPlayer>().userData.currentHeroInfoDic.At(heroId).level);
+}
 
 UpgradeCost ShowCardProgress(const UIBehavior& widgets, const HeroData& hero) {
     const CurrentHeroInfo& info = GetData<DataPlayer>().userData.currentHeroInfoDic.At(hero.Id);

@@ -6,6 +6,7 @@
 #include "cook/kitchen.h"
 #include "cook/skeletons.h"
 #include "cook/steps.h"
+#include "cook/tables/content_checks.h"
 #include "cook/tables/cook_tables.h"
 #include "platform/engine/engine.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         Cook::CookTables(kitchen);
         Cook::CookWords(kitchen);
         Cook::CookTemplates(kitchen);
+        Cook::CheckTableArt(Cook::ReadTables(kitchen));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -4,6 +4,7 @@
 
 #include "cook/kitchen.h"
 #include "cook/tables/cook_tables.h"
+#include "core/tables/resource_rows.h"
 #include "data/tables/battle_rows.h"
 #include "data/tables/hero_rows.h"
 #include "data/tables/progress_rows.h"
@@ -18,7 +19,7 @@ class ContentChecksTest : public Test::EngineTest {
 protected:
     std::string Complaint(const TableSet& tables, std::string_view config) const {
         try {
-            CheckContentTables(tables, config);
+            check ? check(tables) : CheckContentTables(tables, config);
             return "";
         } catch (const ContentError& error) {
             return error.what();
@@ -35,6 +36,7 @@ protected:
         EXPECT_THAT(complaint, HasSubstr(reason));
     }
 
+    void (*check)(const TableSet&) = nullptr;  // in place of the checks of the rules
     const Kitchen kitchen{Orvane::Test::TestsFolder() + "/../content", dataFolder.Path()};
 };
 
@@ -75,10 +77,12 @@ TEST_F(ContentChecksTest, EveryKeyOfTheConfigurationIsNeededAndChecked) {
 }
 
 TEST_F(ContentChecksTest, ArtThatARowNamesMustExist) {
-    TableSet tables;
-    tables.Add("tables/Portrait.txt", "\t7\t\tnobody\tMelee");
-    EXPECT_THAT([&] { CheckTableArt(tables); },
-                testing::ThrowsMessage<ContentError>(HasSubstr("Portrait 7: atlas Avatar has no sprite 'nobody'")));
+    check = CheckTableArt;
+    ExpectRefusal(7, &DRPortrait::Icon, "nobody", "atlas Avatar has no sprite 'nobody'");
+    ExpectRefusal(2, &DRHero::HeroSkeleton, "nobody", "there is no Assets/GameMain/Res/Skeleton/nobody");
+    ExpectRefusal(2, &DRTroop::TroopSkeleton, "free_unit", "has no animation 'attack'");
+    ExpectRefusal(2, &DRTroop::TroopSkeleton, "monster_1", "has no skin '001'");
+    ExpectRefusal(2033, &DRAssetsPath::AssetPath, "Assets/GameMain/Sounds/Hush.wav", "there is no Assets/");
 }
 
 }  // namespace

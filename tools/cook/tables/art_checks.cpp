@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include "cook/tables/content_checks.h"
 #include "core/assets/asset_utility.h"
+#include "core/tables/resource_rows.h"
 #include "data/tables/battle_rows.h"
 #include "data/tables/hero_rows.h"
 #include "data/tables/progress_views.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/render/sprite.h"
+#include "platform/skeleton/skeleton_data.h"
 
 namespace Orvane::Cook {
 namespace {
@@ -19,10 +23,25 @@ void CheckSprites(const TableSet& tables, std::string Row::*cell, std::string_vi
     for (const Row* row : tables.Rows<Row>()) CheckSprite(tables, *row, atlas, row->*cell);
 }
 
-template <class Row>
-void CheckAssets(const TableSet& tables, std::string Row::*cell, std::string (*pathOf)(std::string_view)) {
-    for (const Row* row : tables.Rows<Row>())
-        tables.Require(*row, Assets::Exists(pathOf(row->*cell)), "there is no " + pathOf(row->*cell));
+void CheckAsset(const TableSet& tables, const DataRow& row, const std::string& path) {
+    tables.Require(row, Assets::Exists(path), "there is no " + path);
+}
+
+// What the battle and the menus ask of every hero and soldier.
+void CheckCharacter(const TableSet& tables, const DataRow& row, std::string_view name) {
+    constexpr int kSkins = 13;  // one for each army, and the menus'
+    CheckAsset(tables, row, AssetUtility::GetSkeletonDataAsset(name));
+    const SkeletonData& skeleton = SkeletonData::Named(name);
+    const auto require = [&](bool holds, std::string_view what) {
+        tables.Require(row, holds, Format("skeleton {0} has no {1}", name, what));
+    };
+    for (const std::string_view animation : {"idle", "move", "attack"})
+        require(skeleton.FindAnimation(animation), Format("animation '{0}'", animation));
+    const std::vector<SkeletonEvent>& events = skeleton.FindAnimation("attack")->events;
+    require(std::any_of(events.begin(), events.end(), [](const SkeletonEvent& event) { return event.name == "attack"; }),
+            "event 'attack' in its attack");
+    for (int skin = 1; skin <= kSkins; ++skin)
+        require(skeleton.FindSkin(Format("{0:03}", skin)), Format("skin '{0:03}'", skin));
 }
 
 }  // namespace
@@ -34,13 +53,15 @@ void CheckTableArt(const TableSet& tables) {
     CheckSprites(tables, &DRSkill::SkillIcon, "PublicIcon");
     CheckSprites(tables, &DRDivision::Icon, "PublicIcon");
     CheckSprites(tables, &DRBattleBuff::BuffIcon, "SceneBuffIcon");
+    CheckSprites(tables, &DRBattleBuff::BuffIcon, "PublicIcon");
     CheckSprites(tables, &DRMap::BornSprite, "BattleBg");
     for (const DRRewardItem* row : tables.Rows<DRRewardItem>())
         if (RewardType::IsCounted(row->Type)) CheckSprite(tables, *row, "1_MainForm", row->Icon);
 
-    CheckAssets(tables, &DRHero::HeroSkeleton, AssetUtility::GetSkeletonDataAsset);
-    CheckAssets(tables, &DRTroop::TroopSkeleton, AssetUtility::GetSkeletonDataAsset);
-    CheckAssets(tables, &DRMap::Prefab, AssetUtility::GetPrefabAsset);
+    for (const DRHero* row : tables.Rows<DRHero>()) CheckCharacter(tables, *row, row->HeroSkeleton);
+    for (const DRTroop* row : tables.Rows<DRTroop>()) CheckCharacter(tables, *row, row->TroopSkeleton);
+    for (const DRMap* row : tables.Rows<DRMap>()) CheckAsset(tables, *row, AssetUtility::GetPrefabAsset(row->Prefab));
+    for (const DRAssetsPath* row : tables.Rows<DRAssetsPath>()) CheckAsset(tables, *row, row->AssetPath);
 }
 
 }  // namespace Orvane::Cook

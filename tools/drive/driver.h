@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -71,6 +72,9 @@ public:
     Engine& GetEngine() { return game_->GetEngine(); }
     // What a browser would have been sent to.
     const std::vector<std::string>& OpenedPages() const { return openedPages_; }
+
+    // What a script has noted of each path, to compare with later. It outlasts a restart.
+    std::map<std::string, std::string, std::less<>> notes;
 
     void OpenPage(const std::string& address) override;
     void SetTextInput(bool wanted) override { textWanted_ = wanted; }

@@ -6,6 +6,7 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text/text_block.h"
+#include "platform/widgets/skeleton_graphic.h"
 
 namespace Orvane::Drive {
 namespace {
@@ -65,6 +66,17 @@ std::string DescribeTree(const SceneObject& object) {
     std::string lines;
     Describe(object, 0, lines);
     return lines;
+}
+
+std::string DescribeContents(const SceneObject& object) {
+    std::string contents;
+    if (const TextBlock* text = object.Get<TextBlock>()) contents += Format("[{0}]", text->PlainText());
+    SkeletonGraphic* skeleton = object.Get<SkeletonGraphic>();
+    if (const TrackEntry* track = skeleton ? skeleton->State().Current() : nullptr)
+        contents += Format("[{0}]", track->Name());
+    for (const auto& child : object.Children())
+        if (child->IsActive()) contents += DescribeContents(*child);
+    return contents;
 }
 
 }  // namespace Orvane::Drive

@@ -20,5 +20,7 @@ std::string FullName(const SceneObject& object);
 std::optional<std::string> TextWithin(const SceneObject& object);
 // A line for it and for each shown object below, with their screen rectangles and texts.
 std::string DescribeTree(const SceneObject& object);
+// What it and the shown objects below it say: their texts, and the animations that their skeletons play.
+std::string DescribeContents(const SceneObject& object);
 
 }  // namespace Orvane::Drive

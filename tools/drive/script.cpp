@@ -105,6 +105,19 @@ void Expect(Step& step) {
     if (Trim(text) != step.Rest()) throw StepFailure(Format("it reads \"{0}\"", text));
 }
 
+void Note(Step& step) {
+    const std::string path(step.Word());
+    step.driver.notes[path] = DescribeContents(step.driver.Shown(path));
+}
+
+void CompareWithNote(Step& step, bool expectSame) {
+    const std::string_view path = step.Word();
+    const auto note = step.driver.notes.find(path);
+    if (note == step.driver.notes.end()) throw StepFailure("nothing was noted of it");
+    const std::string now = DescribeContents(step.driver.Shown(path));
+    if ((now == note->second) != expectSame) throw StepFailure(Format("it was {0} and is {1}", note->second, now));
+}
+
 void Tree(Step& step) {
     if (step.HasMore()) return step.print(DescribeTree(step.driver.Shown(step.Word())));
     for (const auto& top : Scene::Root().Children())
@@ -176,6 +189,9 @@ constexpr StepKind kSteps[] = {
     {"key", PressKey},
     {"text", [](Step& step) { step.print(OnOneLine(step.driver.Text(step.Word())) + "\n"); }},
     {"expect", Expect},
+    {"note", Note},
+    {"same", [](Step& step) { CompareWithNote(step, true); }},
+    {"changed", [](Step& step) { CompareWithNote(step, false); }},
     {"tree", Tree},
     {"shot", [](Step& step) { step.driver.Capture().SavePng(std::string(step.Rest())); }},
     {"monkey", [](Step& step) { Monkey(step.driver, step.Seconds()); }},

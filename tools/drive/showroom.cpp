@@ -7,6 +7,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/template.h"
 #include "platform/engine/text/text_block.h"
+#include "platform/framework/form_module.h"
 #include "platform/widgets/skeleton_graphic.h"
 
 namespace Orvane::Drive {
@@ -31,6 +32,8 @@ SceneObject& ShowroomCanvas() {
     Canvas& canvas = object.Add<Canvas>();
     canvas.sortingOrder = kOverEverything;
     canvas.CoverScreen();
+    // Forms fit the safe area by the scaler of their root, and without the game's start scene this is their root.
+    if (!Scene::Root().Find("Start")) Service<FormModule>().SetInstanceRoot(object);
     return object;
 }
 

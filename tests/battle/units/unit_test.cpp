@@ -2,7 +2,9 @@
 
 #include "battle/control/balance.h"
 #include "battle/units/objects/entity_markers.h"
+#include "platform/engine/input.h"
 #include "platform/framework/entity_module.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "support/battle_test.h"
 
 namespace Orvane {
@@ -53,6 +55,24 @@ TEST_F(UnitTest, AUnitStrikesOnceAnIntervalAndNotAtAllWhileStunnedOrPaused) {
     EXPECT_GE(strikesIn(2), 1);
     level->Pause();
     EXPECT_EQ(strikesIn(2), 0);
+}
+
+TEST_F(UnitTest, ASteeredUnitWalksOnAfterAStunOrAPush) {
+    Stage({{{0, 0}}, {{15, -15}}});
+    EntityUnitLogicBase& hero = Hero(kPlayerSideId);
+    const auto animationAfter = [&](float seconds) {
+        driver.Wait(seconds);
+        return hero.Object().Require<SkeletonRenderer>("unit").State().Current()->Name();
+    };
+    Input::QueuePress({300, 700});
+    driver.Frame();
+    Input::QueueMove({300, 900});
+    ASSERT_EQ(animationAfter(0.1f), "move");
+    hero.BeStun(0.2f);
+    EXPECT_EQ(animationAfter(0.1f), "idle");
+    EXPECT_EQ(animationAfter(0.2f), "move");
+    hero.ForceMove({1, 1}, 0.1f);
+    EXPECT_EQ(animationAfter(0.2f), "move");
 }
 
 TEST_F(UnitTest, APushEndsOnItsTarget) {

@@ -38,8 +38,9 @@ void CheckCharacter(const TableSet& tables, const DataRow& row, std::string_view
     for (const std::string_view animation : {"idle", "move", "attack"})
         require(skeleton.FindAnimation(animation), Format("animation '{0}'", animation));
     const std::vector<SkeletonEvent>& events = skeleton.FindAnimation("attack")->events;
-    require(std::any_of(events.begin(), events.end(), [](const SkeletonEvent& event) { return event.name == "attack"; }),
-            "event 'attack' in its attack");
+    require(
+        std::any_of(events.begin(), events.end(), [](const SkeletonEvent& event) { return event.name == "attack"; }),
+        "event 'attack' in its attack");
     for (int skin = 1; skin <= kSkins; ++skin)
         require(skeleton.FindSkin(Format("{0:03}", skin)), Format("skin '{0:03}'", skin));
 }

@@ -35,8 +35,8 @@ void EntityNumberWords::Begin() {
     if (!mayBeSeen) return;
     numberText->SetText(Data().NumberText);
     numberText->SetColor(Data().TextColor);
-    // The numbers of one unit fan out, so that they can be told apart.
-    constexpr std::string_view kWays[] = {"up", "left", "right"};
+    // The numbers of one fight fan out, so that they can be told apart.
+    constexpr std::string_view kWays[] = {"up", "far_left", "right", "left", "far_right"};
     animator->Play(kWays[Id() % std::size(kWays)]);
 }
 

@@ -87,9 +87,11 @@ void EntityUnitLogicBase::MoveTo(Vector2 position) {
 void EntityUnitLogicBase::Advance(float seconds) {
     unitSkeleton->sortingOrder = SortingOrderAt(Position());
     if (!HasArrived()) return;
+    const bool wasHeld = !abnormalStates.CanMove();
     CheckAbnormalStateTime(seconds);
     isMove = false;
     if (abnormalStates.CanMove()) Move(seconds);
+    if (wasHeld && isMove) ResumeWalk();
     CheckTimeExecutor(seconds);
     if (!Available()) return;
     UpdateAttackInterval(seconds);
@@ -102,6 +104,12 @@ void EntityUnitLogicBase::Advance(float seconds) {
     UpdatePoison(seconds);
     if (!Available()) return;
     for (const std::unique_ptr<Buff>& buff : side_->SideBuffs) effects.PreferenceLast(buff->buffEffectType, isMove);
+}
+
+// What holds a unit makes it stand, and its state, which has not changed, will not ask for the walk again.
+void EntityUnitLogicBase::ResumeWalk() {
+    const TrackEntry* playing = unitSkeleton->State().Current();
+    if (playing && playing->Name() == "idle") PlayMove();
 }
 
 void EntityUnitLogicBase::UpdateAttackInterval(float seconds) {

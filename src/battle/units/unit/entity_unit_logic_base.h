@@ -158,6 +158,7 @@ protected:
 private:
     void ResetState();
     void StartFsm();
+    void ResumeWalk();
     void UpdateAttackInterval(float seconds);
     void UpdatePoison(float seconds);
 

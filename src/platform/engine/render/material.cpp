@@ -23,11 +23,13 @@ void Parse(const DataNode& node, Material& material) {
         material = *node.As<const Material*>();
         return;
     }
-    node.AllowOnly({"grey", "additive", "fillColor", "fillPhase", "outlineColor", "outlineWidth", "lip"});
+    node.AllowOnly(
+        {"grey", "additive", "fillColor", "fillPhase", "fillStrength", "outlineColor", "outlineWidth", "lip"});
     material.grey = node.Get("grey", material.grey);
     material.additive = node.Get("additive", material.additive);
     material.fillColor = node.Get("fillColor", material.fillColor);
     material.fillPhase = node.Get("fillPhase", material.fillPhase);
+    material.fillStrength = node.Get("fillStrength", material.fillStrength);
     material.outlineColor = node.Get("outlineColor", material.outlineColor);
     material.outlineWidth = node.Get("outlineWidth", material.outlineWidth);
     material.lip = node.Get("lip", material.lip);

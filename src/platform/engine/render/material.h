@@ -18,6 +18,7 @@ struct Material {
     // Pictures: the shape is filled with this colour, by an amount from 0 to 1.
     Color fillColor = kWhite;
     float fillPhase = 0;
+    float fillStrength = 1;  // how much of that amount shows
     // Text: widths are fractions of the glyphs' spread, from 0 to 1.
     Color outlineColor = kBlack;
     float outlineWidth = 0;
@@ -26,7 +27,7 @@ struct Material {
     static std::unique_ptr<Material> Load(const std::string& path);
 
     Shading ForPictures() const {
-        return {fillColor.WithAlpha(fillPhase), Color32::Byte(grey), Color32::Byte(additive)};
+        return {fillColor.WithAlpha(fillPhase * fillStrength), Color32::Byte(grey), Color32::Byte(additive)};
     }
     Shading ForText() const {
         return {outlineColor, Color32::Byte(grey), Color32::Byte(additive), Color32::Byte(outlineWidth),

@@ -50,6 +50,7 @@ TEST_F(RenderTest, ShadesAsTheMaterialSays) {
         {"color: '#ff000080'", {0.5f, 0, 0.5f}},
         {"color: '#ff0000', material: Materials/UI/UIGray", {0.3f, 0.3f, 0.3f}},
         {"color: '#ff0000', material: {fillPhase: 0.7}", {1, 0.7f, 0.7f}},
+        {"color: '#ff0000', material: {fillPhase: 0.8, fillStrength: 0.5}", {1, 0.4f, 0.4f}},
         {"color: '#ff000080', material: {fillColor: '#00ff00', fillPhase: 1}", {0, 0.5f, 0.5f}},
         {"color: '#ff0000', material: {additive: true}", {1, 0, 1}},
     };

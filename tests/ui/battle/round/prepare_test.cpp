@@ -71,7 +71,7 @@ TEST_F(PrepareTest, ACardShowsHowNearTheNextLevelIs) {
 
 TEST_F(PrepareTest, ASlotOpensOnceAndThenLeadsToTheHeroScreen) {
     const std::string slot = "UIBattlePrepareForm/heroSlotList/#2/";
-    Play(Format("expect {0}unlockConditionText Bronze\ngone {0}slotBtn 0", slot));
+    Play(Format("expect {0}unlockConditionText Bronze 1\ngone {0}slotBtn 0", slot));
     Record().divisionId = 3;
     GetData<DataPlayer>().CheckHeroSlotUnlock();
     Refresh();

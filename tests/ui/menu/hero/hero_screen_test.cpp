@@ -133,7 +133,7 @@ TEST_F(HeroScreenTest, ANewSlotOpensOnceAndALockedOneNamesItsDivision) {
     Record().isPlayUnlockSkeleton1[1] = true;
     OpenScreen();
     EXPECT_TRUE(IsShown(Slot(1) + "/lockContent") && IsShown(Slot(1) + "/unlockSkeleton"));
-    EXPECT_EQ(driver.Text(Slot(4) + "/unlockConditionText"), "Platinum");
+    EXPECT_EQ(driver.Text(Slot(4) + "/unlockConditionText"), "Platinum 3");
     driver.Until(Slot(1) + "/selectHeroContent", 2);
     LeaveScreen();
     OpenScreen();

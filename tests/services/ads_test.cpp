@@ -5,8 +5,10 @@
 #include "platform/framework/settings.h"
 #include "platform/outside/ad_service.h"
 #include "platform/outside/save_value.h"
+#include "services/ads/ad_operators.h"
 #include "services/ads/ad_utility.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/property_tracking.h"
 #include "support/drive_test.h"
 
 namespace Orvane::Test {
@@ -145,6 +147,29 @@ TEST_F(AdsTest, ASecondCopyOfAServiceDestroysItselfAndLeavesTheFirstRunning) {
     EXPECT_FALSE(copy);
     EXPECT_TRUE(AdUtility::instance().CheckRewardVideo());
     EXPECT_EQ(log.Take(Log::Level::Info, "SDK Start InitializeSdk"), 1);
+}
+
+TEST_F(AdsTest, TheRetryDelayDoublesUpToItsLimitAndALoadResetsIt) {
+    Start();
+    BaseAdOperator& ads = AutoRewardVideoAdOperator::Instance();
+    std::vector<float> delays;
+    ads.retryLoadAdAttemptEvent.Add(caller, [&](const BaseAdOperator&, float seconds) { delays.push_back(seconds); });
+    for (int attempt = 0; attempt < 7; ++attempt) ads.retryAdAttempt();
+    ads.setLoadSuccess({});
+    ads.retryAdAttempt();
+    EXPECT_THAT(delays, ElementsAre(2, 4, 8, 16, 32, 64, 64, 2));
+}
+
+TEST_F(AdsTest, TheManagersEventsAreRecordedAndTheTrackedPropertiesAreNot) {
+    Start();
+    AnalyticsManager::LogProgression(ProgressionStatus::Complete, "main", 1, 2, 3);
+    AnalyticsManager::LogGemResource(ResourceFlow::Sink, 5, "shop", "stamina");
+    AnalyticsManager::LogPurchase("EUR", 99, "pack", "starter", "shop", "transaction", "receipt", "signature");
+    EXPECT_EQ(PropertyTracking::DictionaryToString(PropertyTracking::playerLoginEvent(DateTime::Now(), 1)),
+              "Key:login_days Value:1 |Key:first_login Value:true |");
+    EXPECT_THAT(Events(),
+                ElementsAre("progression complete Timeline_1 UserAge_2 EnemyAge_3", "resource sink Gem 5 shop stamina",
+                            "business EUR 99 pack starter shop receipt signature"));
 }
 
 TEST_F(AdsTest, TheAnalyticsFileStaysBoundedAndEachLineIsJson) {

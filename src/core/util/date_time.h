@@ -30,7 +30,8 @@ struct DateTime {
     DateTime Date() const { return {Ticks - Ticks % kTicksPerDay}; }
     DateTime AddDays(int days) const { return {Ticks + days * kTicksPerDay}; }
 
-    auto operator<=>(const DateTime&) const = default;
+    // The checker takes the 0 that a defaulted comparison is measured against for a null pointer.
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 }  // namespace Orvane

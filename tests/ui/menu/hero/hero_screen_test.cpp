@@ -108,9 +108,11 @@ TEST_F(HeroScreenTest, EveryKindOfSwitchShowsAtOnceOutlastsARestartAndFights) {
     expectLineUp({4, 1, kFree});
 
     LeaveScreen();
-    Play("tap battle_btn\nuntil UIBattlingForm/heroList/#0");
-    EXPECT_EQ(driver.Shown("UIBattlingForm/heroList/#0/heroIcon").Get<Image>()->sprite,
-              SpriteLoadManage::Sprite("PublicIcon", "hero_4"));
+    Play("tap battle_btn\nuntil UIBattlingForm/heroList/#1");
+    ASSERT_EQ(driver.Shown("UIBattlingForm/heroList").ChildCount(), 2);
+    for (const auto& [cell, icon] : {std::pair{0, "hero_4"}, {1, "hero_1"}})
+        EXPECT_EQ(driver.Shown(Format("UIBattlingForm/heroList/#{0}/heroIcon", cell)).Get<Image>()->sprite,
+                  SpriteLoadManage::Sprite("PublicIcon", icon));
 }
 
 TEST_F(HeroScreenTest, AChangeOfPowerFliesOneNumberAtATime) {

@@ -13,6 +13,8 @@ namespace {
 // From the middle of a line down to its baseline, in ems: capitals and digits come out centred.
 constexpr float kBaselineDrop = 0.36f;
 constexpr float kSmallestShrink = 0.5f;
+// A player may type a name as wide as sixteen ems, which must still fit the labels made for names.
+constexpr float kSmallestLiteralShrink = 0.25f;
 constexpr float kShrinkStep = 0.97f;
 // So that a box made to the preferred size holds the text in spite of rounding.
 constexpr float kTolerance = 1.001f;
@@ -75,7 +77,7 @@ void TextBlock::Fit(Vector2 box) const {
     if (fittedBox_ == box) return;
     fittedSize_ = size_;
     WrapWithin(box.x, fittedSize_);
-    const float smallest = size_ * kSmallestShrink;
+    const float smallest = size_ * (literal_ ? kSmallestLiteralShrink : kSmallestShrink);
     while (shrink_ && fittedSize_ > smallest && Overflows(box)) {
         fittedSize_ = std::max(fittedSize_ * kShrinkStep, smallest);
         if (wrap_) WrapWithin(box.x, fittedSize_);

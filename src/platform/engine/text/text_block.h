@@ -32,7 +32,7 @@ public:
     // Where it sits in the box, as fractions from the lower left corner.
     void SetAlignment(Vector2 alignment) { alignment_ = alignment; }
     void SetWrap(bool wrap) { Change(wrap_, wrap); }
-    // Whether it gets smaller, down to half its size, rather than leave the box.
+    // Whether it gets smaller, down to half its size (a literal one to a quarter), rather than leave the box.
     void SetShrink(bool shrink) { Change(shrink_, shrink); }
 
     // Null stands for the default, in both setters.

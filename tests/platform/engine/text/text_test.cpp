@@ -100,6 +100,11 @@ TEST_F(TextTest, ShrinksOnlyWhenItDoesNotFit) {
     EXPECT_EQ(text.FittedFontSize({0, 0, full.x, 5}), 10);
     EXPECT_EQ(text.FittedFontSize({0, 0, 1, 5}), 5);
     EXPECT_NEAR(text.TextBounds({0, 0, full.x * 0.7f, 5}).width, full.x * 0.69f, full.x * 0.011f);
+    // What a player typed may shrink further.
+    text.SetLiteral(true);
+    EXPECT_EQ(text.FittedFontSize({0, 0, 1, 5}), 2.5f);
+    EXPECT_LE(text.TextBounds({0, 0, full.x * 0.3f, 5}).width, full.x * 0.3f);
+    text.SetLiteral(false);
 
     text.SetWrap(true);
     const Rect box{0, 0, full.x * 0.7f, 24};

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/assets/asset_caches.h"
+#include "core/ui/ui_behavior.h"
+#include "core/ui/ui_extension.h"
+#include "core/ui/ui_form.h"
 #include "core/util/int_string_utility.h"
 #include "platform/widgets/button.h"
-#include "platform/widgets/image.h"
-#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/skeleton_graphic.h"
 #include "ui/common/hero_lists.h"
 
@@ -107,9 +108,11 @@ TEST_F(HeroScreenTest, EveryKindOfSwitchShowsAtOnceOutlastsARestartAndFights) {
     expectLineUp({4, 1, kFree});
 
     LeaveScreen();
-    Play("tap battle_btn\nuntil UIBattlingForm/heroList/#0");
-    EXPECT_EQ(driver.Shown("UIBattlingForm/heroList/#0/heroIcon").Get<Image>()->sprite,
-              SpriteLoadManage::Sprite("PublicIcon", "hero_4"));
+    Play("tap battle_btn\nuntil UIBattlingForm/heroList/#1");
+    ASSERT_EQ(driver.Shown("UIBattlingForm/heroList").ChildCount(), 2);
+    for (const auto& [cell, icon] : {std::pair{0, "hero_4"}, {1, "hero_1"}})
+        EXPECT_EQ(driver.Shown(Format("UIBattlingForm/heroList/#{0}/heroIcon", cell)).Get<Image>()->sprite,
+                  SpriteLoadManage::Sprite("PublicIcon", icon));
 }
 
 TEST_F(HeroScreenTest, AChangeOfPowerFliesOneNumberAtATime) {
@@ -141,16 +144,10 @@ TEST_F(HeroScreenTest, ANewSlotOpensOnceAndALockedOneNamesItsDivision) {
 }
 
 TEST_F(HeroScreenTest, ALockedHeroIsGreyUntilItsCardsUnlockItOnce) {
-    const auto openLockedList = [&] {
-        OpenScreen();
-        driver.Shown("heroScroll").Get<ScrollView>()->SetNormalizedPosition({0, 0});
-        driver.Frame();
-    };
-    const auto isGrey = [&] { return driver.Shown(LockedCard(0) + "/heroIcon").Get<Image>()->material != nullptr; };
     SetHero(2, 0, 1);
     Restart();
-    openLockedList();
-    EXPECT_TRUE(isGrey());
+    OpenLockedList();
+    EXPECT_TRUE(IsGrey(LockedCard(0)));
     EXPECT_FALSE(IsShown("unlockMaskBtn") || IsShown(LockedCard(0) + "/isNewTip"));
     Tap(LockedCard(0));
     AwaitDetail();
@@ -160,8 +157,8 @@ TEST_F(HeroScreenTest, ALockedHeroIsGreyUntilItsCardsUnlockItOnce) {
 
     Hero(2).num = 9;
     Restart();
-    openLockedList();
-    EXPECT_FALSE(isGrey());
+    OpenLockedList();
+    EXPECT_FALSE(IsGrey(LockedCard(0)));
     const std::int64_t coins = Coins();
     // Two taps within one frame, before the list is rebuilt.
     for (int tap = 0; tap < 2; ++tap) driver.Shown("unlockMaskBtn").Get<Button>()->onClick.Emit();
@@ -176,6 +173,69 @@ TEST_F(HeroScreenTest, ALockedHeroIsGreyUntilItsCardsUnlockItOnce) {
     EXPECT_EQ(Hero(2).num, 7);
     EXPECT_EQ(Coins(), coins);
     EXPECT_TRUE(Hero(2).isNewHero);
+}
+
+TEST_F(HeroScreenTest, ASkeletonThatArrivesAfterItsFormHasClosedIsNotPutOnIt) {
+    SetHero(2, 0, 9);
+    SetHero(4, 0, 0);
+    Restart();
+    OpenLockedList();
+    // Closes the form as soon as it has opened, while the hero's skeleton is still loading.
+    const auto closeAtOnce = [&](EnumUIForm formId, const std::string& button, int heroId) {
+        SCOPED_TRACE(button);
+        driver.Shown(button).Get<Button>()->onClick.Emit();
+        UIFormBase* form = nullptr;
+        for (int frame = 0; frame < 60 && !form; ++frame) {
+            driver.Frame();
+            form = UIExtension::GetUIForm(GameEntry::UI(), formId);
+        }
+        ASSERT_NE(form, nullptr);
+        const SkeletonGraphic& figure = *form->Object().Require<UIBehavior>().FindSkeletonUI("heroSkeleton");
+        const SkeletonData* before = figure.Data();
+        form->Close();
+        driver.Wait(0.5f);
+        const std::string& skeleton = GetData<DataHero>().GetHeroData(heroId)->HeroSkeleton;
+        const SkeletonData* arrived = SkeletonLoadManage::Skeleton(skeleton, {}, {});
+        ASSERT_NE(arrived, nullptr) << "it has loaded meanwhile";
+        EXPECT_NE(arrived, before);
+        EXPECT_EQ(figure.Data(), before);
+    };
+    closeAtOnce(EnumUIForm::UIHeroDetailPopupForm, LockedCard(1) + "/heroBtn", 4);
+    closeAtOnce(EnumUIForm::UINewHeroShowForm, LockedCard(0) + "/unlockMaskBtn", 2);
+}
+
+// A record saved before every hero began unlocked, and before the battle slots: Morwen has no cards to be
+// unlocked with, and Rowena just enough.
+class OlderRecordTest : public HeroScreenTest {
+protected:
+    OlderRecordTest() : HeroScreenTest("older_record") {}
+};
+
+TEST_F(OlderRecordTest, ItsLockedHeroesAreGreyUntilUnlockedAndThenRevealed) {
+    const auto expectLockedList = [&] {
+        OpenLockedList();
+        EXPECT_EQ(TextsIn("lockHeroList", "heroName"), (Texts{"Morwen"}));
+        EXPECT_TRUE(IsGrey(LockedCard(0)));
+        EXPECT_FALSE(IsShown(LockedCard(0) + "/unlockMaskBtn") || IsShown(LockedCard(0) + "/isNewTip"));
+        EXPECT_EQ(TextsIn("unlockHeroList", "heroName"), (Texts{"Aldric", "Borgrim", "Sylva", "Rowena"}));
+        EXPECT_EQ(driver.Text(Slot(0) + "/heroNameText"), "Aldric");
+    };
+    OpenLockedList();
+    EXPECT_EQ(TextsIn("lockHeroList", "heroName"), (Texts{"Rowena", "Morwen"}));
+    EXPECT_EQ(TextsIn("lockHeroList", "heroCollectText"), (Texts{"2/2", "0/1"}));
+    EXPECT_FALSE(IsGrey(LockedCard(0)));
+    EXPECT_TRUE(IsGrey(LockedCard(1)));
+    EXPECT_TRUE(IsShown(LockedCard(0) + "/unlockMaskBtn") && IsShown(LockedCard(0) + "/isNewTip"));
+    EXPECT_FALSE(IsShown(LockedCard(1) + "/unlockMaskBtn") || IsShown(LockedCard(1) + "/isNewTip"));
+
+    Play(
+        "tap UIHeroForm/lockHeroList/#0/unlockMaskBtn\nuntil UINewHeroShowForm/closeBtn 2\n"
+        "expect UINewHeroShowForm/heroNameText Rowena\nexpect UINewHeroShowForm/qualityText Rare\n"
+        "tap UINewHeroShowForm/closeBtn\ngone UINewHeroShowForm 0.1");
+    expectLockedList();
+    Restart();
+    expectLockedList();
+    EXPECT_EQ(std::tuple(Hero(2).level, Hero(2).num, Hero(2).isNewHero), std::tuple(1, 0, true));
 }
 
 }  // namespace

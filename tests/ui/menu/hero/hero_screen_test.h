@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "drive/object_path.h"
 #include "platform/base/files.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/scroll_view.h"
 #include "support/drive_test.h"
 
 namespace Orvane::Test {
@@ -21,8 +24,16 @@ protected:
     using Texts = std::vector<std::string>;
     static constexpr int kFree = kNoHero;
 
-    HeroScreenTest() {
-        WriteFileSafely(dataFolder / "settings.json", R"({"Agreement": true})");
+    HeroScreenTest() : HeroScreenTest("") {}
+    // Starts on the files of that fixture of the scenarios, or else on a new record.
+    explicit HeroScreenTest(const std::string& fixture) {
+        if (fixture.empty()) {
+            WriteFileSafely(dataFolder / "settings.json", R"({"Agreement": true})");
+        } else {
+            const std::string folder = TestsFolder() + "/scenarios/fixtures/" + fixture;
+            for (const auto& file : std::filesystem::directory_iterator(folder))
+                std::filesystem::copy(file.path(), dataFolder / file.path().filename().string());
+        }
         AwaitMenu();
     }
 
@@ -49,6 +60,13 @@ protected:
     }
 
     void OpenScreen() { Play("tap hero_toggle\nuntil UIHeroForm 1\ngone UIBattlePrepareForm 1"); }
+    // Scrolled to its end, where the locked heroes are.
+    void OpenLockedList() {
+        OpenScreen();
+        driver.Shown("heroScroll").Get<ScrollView>()->SetNormalizedPosition({0, 0});
+        driver.Frame();
+    }
+    bool IsGrey(const std::string& card) { return driver.Shown(card + "/heroIcon").Get<Image>()->material != nullptr; }
     void LeaveScreen() { Play("tap battle_toggle\nuntil UIBattlePrepareForm 1\ngone UIHeroForm 1"); }
     void Restart() {
         driver.Restart();

@@ -1,6 +1,7 @@
 #include "core/assets/asset_caches.h"
 #include "menu_test.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 
 namespace Orvane::Test {
 namespace {
@@ -50,7 +51,13 @@ TEST_F(PlayerInfoTest, ANicknameIsSavedAndShownAsTyped) {
     const std::pair<std::string, std::string> cases[] = {
         {"<color=red>x", "<color=red>x"},
         {"  ", "  "},
-        {"一二三四五六七八九十百千万亿勇者多余", "一二三四五六七八九十百千万亿勇者"}};
+        {"一二三四五六七八九十百千万亿勇者多余", "一二三四五六七八九十百千万亿勇者"},
+        {"WWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWW"}};
+    const auto fits = [&](std::string_view path) {
+        const SceneObject& label = driver.Shown(path);
+        const Rect box = label.Rectangle()->LocalRect();
+        EXPECT_LE(label.Get<Label>()->TextBounds(box).width, box.width) << path;
+    };
     for (const auto& [typed, kept] : cases) {
         Open();
         Play("tap modifyNicknameBtn\nwait 0.4\ntap confirmBtn\ntap nicknameInputField");
@@ -58,6 +65,8 @@ TEST_F(PlayerInfoTest, ANicknameIsSavedAndShownAsTyped) {
         Play("tap confirmBtn\ngone UIModifyPlayerNicknameForm 0.1\nwait 0.05");
         EXPECT_EQ(driver.Text("UIPlayerInfoForm/nicknameText"), kept);
         EXPECT_EQ(driver.Text("nicknamesText"), kept);
+        fits("UIPlayerInfoForm/nicknameText");
+        fits("nicknamesText");
         Crash();
         EXPECT_EQ(driver.Text("nicknamesText"), kept);
     }

@@ -139,6 +139,15 @@ TEST_F(StaminaTest, ATicketStandsInForAnAdAndOnlyAWatchedAdPays) {
     ExpectToast("Insufficient remaining trips");
     EXPECT_EQ(Stamina(), before + 2 * gain);
     EXPECT_EQ(Owned(EnumRewardItem::AdTicket), 0);
+
+    // The next morning.
+    ClosePopup();
+    Clock::Advance(24 * kHour);
+    OpenPopup();
+    Play("tap adBtn\nuntil AdClip/endMark 2\ntap AdClip/closeBtn\nwait 0.1");
+    ExpectUsesLeft(Configured("power_ad_limit") - 1, diamondUses);
+    Crash();
+    EXPECT_EQ(Stamina(), before + 3 * gain);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST_F(ContentChecksTest, RowsThatTheRulesCannotWorkWithAreRefused) {
     ExpectRefusal(4, &DRHeroLv::MythCard, 0, "at least one card");
     ExpectRefusal(1001, &DRSkill::EffectSubValue, "8|4", "reads 4 sub values");
     ExpectRefusal(1001, &DRSkill::EffectMainValue, "120", "each skill level needs a main value");
+    ExpectRefusal(1003, &DRSkill::CoolDownValue, 8000, "timed CoolDownValue is in seconds");
+    ExpectRefusal(202, &DRSkill::CoolDownValue, 25, "CoolDownValue is in milliseconds");
     ExpectRefusal(1, &DRDivision::SlotUnlock, "", "must open a slot");
     ExpectRefusal(2, &DRDivision::SlotUnlock, "2", "slots must open in order");
     ExpectRefusal(2, &DRDivision::NeedStar, 4, "must be 3 or 5");
@@ -59,6 +61,7 @@ TEST_F(ContentChecksTest, RowsThatTheRulesCannotWorkWithAreRefused) {
     ExpectRefusal(1, &DRMap::ShrinkRatio, "1", "needs a ShrinkRatio");
     ExpectRefusal(1001, &DRMap::FreeUnitLimit, 5, "must refill nothing");
     ExpectRefusal(1, &DRNeuts::Interval, 800, "whole seconds");
+    ExpectRefusal(1, &DRNeuts::BattleBuff, "105|106", "buff 106 changes nothing in battle");
     ExpectRefusal(201, &DRBattleBuff::BuffValue, "0.4", "reads 2 groups");
     ExpectRefusal(9, &DRRobotName::Portrait, "88", "table Portrait has no row 88");
 }

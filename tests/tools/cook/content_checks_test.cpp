@@ -8,6 +8,7 @@
 #include "data/tables/battle_rows.h"
 #include "data/tables/hero_rows.h"
 #include "data/tables/progress_rows.h"
+#include "data/tables/unit_rows.h"
 #include "support/engine_test.h"
 
 namespace Orvane::Cook {
@@ -86,6 +87,8 @@ TEST_F(ContentChecksTest, ArtThatARowNamesMustExist) {
     ExpectRefusal(2, &DRTroop::TroopSkeleton, "free_unit", "has no animation 'attack'");
     ExpectRefusal(2, &DRTroop::TroopSkeleton, "monster_1", "has no skin '001'");
     ExpectRefusal(2033, &DRAssetsPath::AssetPath, "Assets/GameMain/Sounds/Hush.wav", "there is no Assets/");
+    ExpectRefusal(3, &DRUnit::Description, "7777", "there is no word 7777");
+    ExpectRefusal(102, &DREnemy::Name, "7778", "there is no word 7778");
 }
 
 }  // namespace

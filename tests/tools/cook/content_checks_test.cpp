@@ -67,6 +67,13 @@ TEST_F(ContentChecksTest, RowsThatTheRulesCannotWorkWithAreRefused) {
     ExpectRefusal(9, &DRRobotName::Portrait, "88", "table Portrait has no row 88");
 }
 
+TEST_F(ContentChecksTest, ARewardOfRandomHeroesNeedsAHeroOfItsQuality) {
+    const TableSet tables = ReadTables(kitchen);
+    const_cast<DRHero*>(tables.Find<DRHero>(5))->Quality = "Legendary";
+    EXPECT_THAT(Complaint(tables, kitchen.Read(kConfigSource)),
+                HasSubstr("Division 3: the reward 4_5_2 draws from a quality without heroes"));
+}
+
 TEST_F(ContentChecksTest, EveryKeyOfTheConfigurationIsNeededAndChecked) {
     const TableSet tables = ReadTables(kitchen);
     const std::string config = kitchen.Read(kConfigSource);

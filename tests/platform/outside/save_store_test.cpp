@@ -128,6 +128,7 @@ TEST_F(SaveStoreTest, AKillAtAnyMomentLeavesAWholeRecord) {
     Save(std::string(kRecordLength, 'z'));
     RandomStream random(7);
     std::string lettersSeen;
+    int killsDuringAWrite = 0;
     for (int round = 0; round < 200; ++round) {
         engine.reset();
         int ready[2];
@@ -142,6 +143,8 @@ TEST_F(SaveStoreTest, AKillAtAnyMomentLeavesAWholeRecord) {
         usleep(random.Range(0, 20'000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        // The unfinished file of a write that the kill cut short.
+        killsDuringAWrite += FileExists(path + ".new");
 
         Restart();
         const std::string name = Load();
@@ -150,6 +153,7 @@ TEST_F(SaveStoreTest, AKillAtAnyMomentLeavesAWholeRecord) {
         lettersSeen += name[0];
     }
     EXPECT_NE(lettersSeen.find_first_not_of('z'), std::string::npos) << "no save ever got through";
+    EXPECT_GT(killsDuringAWrite, 0) << "no kill came in the middle of a write";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/tables/battle_rows.h"
 #include "data/tables/hero_rows.h"
 #include "data/tables/progress_rows.h"
+#include "data/tables/unit_rows.h"
 #include "support/engine_test.h"
 
 namespace Orvane::Cook {
@@ -48,6 +49,8 @@ TEST_F(ContentChecksTest, RowsThatTheRulesCannotWorkWithAreRefused) {
     ExpectRefusal(4, &DRHeroLv::MythCard, 0, "at least one card");
     ExpectRefusal(1001, &DRSkill::EffectSubValue, "8|4", "reads 4 sub values");
     ExpectRefusal(1001, &DRSkill::EffectMainValue, "120", "each skill level needs a main value");
+    ExpectRefusal(1003, &DRSkill::CoolDownValue, 8000, "timed CoolDownValue is in seconds");
+    ExpectRefusal(202, &DRSkill::CoolDownValue, 25, "CoolDownValue is in milliseconds");
     ExpectRefusal(1, &DRDivision::SlotUnlock, "", "must open a slot");
     ExpectRefusal(2, &DRDivision::SlotUnlock, "2", "slots must open in order");
     ExpectRefusal(2, &DRDivision::NeedStar, 4, "must be 3 or 5");
@@ -59,8 +62,16 @@ TEST_F(ContentChecksTest, RowsThatTheRulesCannotWorkWithAreRefused) {
     ExpectRefusal(1, &DRMap::ShrinkRatio, "1", "needs a ShrinkRatio");
     ExpectRefusal(1001, &DRMap::FreeUnitLimit, 5, "must refill nothing");
     ExpectRefusal(1, &DRNeuts::Interval, 800, "whole seconds");
+    ExpectRefusal(1, &DRNeuts::BattleBuff, "105|106", "buff 106 changes nothing in battle");
     ExpectRefusal(201, &DRBattleBuff::BuffValue, "0.4", "reads 2 groups");
     ExpectRefusal(9, &DRRobotName::Portrait, "88", "table Portrait has no row 88");
+}
+
+TEST_F(ContentChecksTest, ARewardOfRandomHeroesNeedsAHeroOfItsQuality) {
+    const TableSet tables = ReadTables(kitchen);
+    const_cast<DRHero*>(tables.Find<DRHero>(5))->Quality = "Legendary";
+    EXPECT_THAT(Complaint(tables, kitchen.Read(kConfigSource)),
+                HasSubstr("Division 3: the reward 4_5_2 draws from a quality without heroes"));
 }
 
 TEST_F(ContentChecksTest, EveryKeyOfTheConfigurationIsNeededAndChecked) {
@@ -83,6 +94,8 @@ TEST_F(ContentChecksTest, ArtThatARowNamesMustExist) {
     ExpectRefusal(2, &DRTroop::TroopSkeleton, "free_unit", "has no animation 'attack'");
     ExpectRefusal(2, &DRTroop::TroopSkeleton, "monster_1", "has no skin '001'");
     ExpectRefusal(2033, &DRAssetsPath::AssetPath, "Assets/GameMain/Sounds/Hush.wav", "there is no Assets/");
+    ExpectRefusal(3, &DRUnit::Description, "7777", "there is no word 7777");
+    ExpectRefusal(102, &DREnemy::Name, "7778", "there is no word 7778");
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "core/assets/asset_utility.h"
 #include "core/tables/resource_rows.h"
 #include "data/tables/battle_rows.h"
+#include "data/tables/cell_values.h"
 #include "data/tables/hero_rows.h"
 #include "data/tables/progress_views.h"
+#include "data/tables/unit_rows.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/render/sprite.h"
+#include "platform/outside/word_table.h"
 #include "platform/skeleton/skeleton_data.h"
 
 namespace Orvane::Cook {
@@ -45,6 +48,20 @@ void CheckCharacter(const TableSet& tables, const DataRow& row, std::string_view
         require(skeleton.FindSkin(Format("{0:03}", skin)), Format("skin '{0:03}'", skin));
 }
 
+// The profiles name their texts by word id.
+void CheckWords(const TableSet& tables) {
+    const std::string path = std::string(Assets::kRoot).append(WordTable::kAsset);
+    const OrderedMap<int, WordTable::Word> words = WordTable::Parse(Assets::ReadBytes(path), path);
+    const auto check = [&](const DataRow& row, const std::string& cell) {
+        tables.Require(row, words.Contains(Cell::Int(cell)), Format("there is no word {0}", cell));
+    };
+    for (const DRUnit* row : tables.Rows<DRUnit>()) {
+        check(*row, row->Name);
+        check(*row, row->Description);
+    }
+    for (const DREnemy* row : tables.Rows<DREnemy>()) check(*row, row->Name);
+}
+
 }  // namespace
 
 void CheckTableArt(const TableSet& tables) {
@@ -63,6 +80,7 @@ void CheckTableArt(const TableSet& tables) {
     for (const DRTroop* row : tables.Rows<DRTroop>()) CheckCharacter(tables, *row, row->TroopSkeleton);
     for (const DRMap* row : tables.Rows<DRMap>()) CheckAsset(tables, *row, AssetUtility::GetPrefabAsset(row->Prefab));
     for (const DRAssetsPath* row : tables.Rows<DRAssetsPath>()) CheckAsset(tables, *row, row->AssetPath);
+    CheckWords(tables);
 }
 
 }  // namespace Orvane::Cook

@@ -16,6 +16,9 @@ constexpr int kNoMonster = -1;
 // The buffs that have a class, and how many groups of values each reads.
 const OrderedMap<int, std::size_t> kBuffValuesRead = {{101, 1}, {102, 1}, {103, 1}, {104, 1}, {105, 1}, {106, 1},
                                                       {201, 2}, {202, 2}, {203, 2}, {204, 2}, {301, 2}, {300202, 0}};
+// The buffs whose every effect is on a value that the fight carries but never reads: a monster that dropped one would
+// promise the player something that does not happen.
+constexpr int kBuffsWithoutEffect[] = {101, 106, 201};
 
 // The cells of the start grid, less its central block, which is two cells wide on an even side and three on an odd one.
 int StartCells(const MapData& map) {
@@ -52,7 +55,11 @@ void CheckMonster(const TableSet& tables, const DRNeuts& row) {
     tables.Require(row, monster.Interval > 0, "Interval is cut to whole seconds, so it must be at least 1000");
     const auto [least, most] = monster.FreeTroop;
     tables.Require(row, least >= 0 && least <= most, "FreeTroop must be the least and then the most");
-    for (int buffId : monster.BattleBuff) tables.Follow<DRBattleBuff>(row, buffId);
+    for (int buffId : monster.BattleBuff) {
+        tables.Follow<DRBattleBuff>(row, buffId);
+        tables.Require(row, std::ranges::count(kBuffsWithoutEffect, buffId) == 0,
+                       Format("buff {0} changes nothing in battle, so no monster may drop it", buffId));
+    }
 }
 
 void CheckBuffs(const TableSet& tables) {

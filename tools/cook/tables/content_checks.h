@@ -18,7 +18,7 @@ namespace Orvane::Cook {
 
 inline constexpr std::string_view kConfigSource = "config/DefaultConfig.txt";
 
-// The sprites, skeletons, templates and sounds that rows name. It looks at cooked assets, so it comes last.
+// The sprites, skeletons, templates, sounds and words that rows name. It looks at cooked assets, so it comes last.
 void CheckTableArt(const TableSet& tables);
 
 // The text of the configuration, and the three checks that follow.

@@ -10,6 +10,7 @@ namespace {
 constexpr int kArmySkill = 202;
 constexpr int kTutorialHero = 1;
 constexpr int kTutorialHeroLevel = 5;
+constexpr int kMillisecondsInASecond = 1000;
 
 // The skills that the heroes' classes fire, and how many sub values each reads.
 constexpr std::pair<int, std::size_t> kSubValuesRead[] = {{1001, 4}, {1003, 3}, {2001, 3}, {2003, 3},
@@ -52,6 +53,13 @@ void CheckSkill(const TableSet& tables, const DRSkill& row) {
     tables.Require(row, skill.Desc.find("{Sub") == std::string::npos, "Desc names a sub value that is not there");
     tables.Require(row, skill.CoolDownType == SkillCoolDownType::none || skill.CoolDownValue > 0,
                    "CoolDownValue must be above 0");
+    // The two clocks count in different units, and a value in the other one is a skill that never waits or never fires.
+    if (row.Id == kArmySkill)
+        tables.Require(row, skill.CoolDownValue >= kMillisecondsInASecond,
+                       "the army skill's CoolDownValue is in milliseconds");
+    else if (skill.CoolDownType == SkillCoolDownType::time)
+        tables.Require(row, skill.CoolDownValue < kMillisecondsInASecond,
+                       "a hero skill's timed CoolDownValue is in seconds");
     for (const auto& [id, count] : kSubValuesRead)
         tables.Require(row, id != row.Id || skill.EffectSubValue.size() >= count,
                        Format("the skill reads {0} sub values", count));

@@ -68,13 +68,26 @@ void CheckLadder(const TableSet& tables, const Config& config) {
 
 }  // namespace
 
+// Whether a random-hero item has heroes to draw from. The five items stand in the order of the five qualities.
+bool HasHeroesToDraw(const TableSet& tables, const DRRewardItem& item) {
+    const int step = item.Id - static_cast<int>(EnumRewardItem::RandomGreenHero);
+    for (const DRHero* hero : tables.Rows<DRHero>())
+        if (static_cast<int>(HeroData(*hero).Quality) == static_cast<int>(HeroQuality::Uncommon) + step) return true;
+    return false;
+}
+
 std::optional<std::string> RewardFault(const TableSet& tables, const RewardItemInfo& line) {
-    int rows = 0;
+    std::vector<const DRRewardItem*> rows;
     for (const DRRewardItem* row : tables.Rows<DRRewardItem>())
-        rows += RewardItemData(*row).Matches(line.type, line.subId);
+        if (RewardItemData(*row).Matches(line.type, line.subId)) rows.push_back(row);
     const std::string reward = Format("the reward {0}_{1}_{2}", line.type, line.subId, line.num);
-    if (rows != 1) return Format("{0} finds {1} rows of RewardItem, not one", reward, rows);
+    if (rows.size() != 1) return Format("{0} finds {1} rows of RewardItem, not one", reward, rows.size());
     if (line.type == RewardType::kHeroCards && !tables.Find<DRHero>(line.subId)) return reward + " names no hero";
+    const DRRewardItem& item = *rows.front();
+    const bool isRandomHero =
+        line.type == RewardType::kRandomHeroCards &&
+        IsBetween(item.Id, EnumRewardItem::RandomGreenHero, EnumRewardItem::RandomRedHero);
+    if (isRandomHero && !HasHeroesToDraw(tables, item)) return reward + " draws from a quality without heroes";
     if (line.type != RewardType::kHeroCards && !RewardType::MatchesSubId(line.type))
         return reward + " is of a type that the game logs as abnormal";
     if (line.num <= 0) return reward + " pays nothing";

@@ -85,5 +85,16 @@ TEST_F(ContentChecksTest, ArtThatARowNamesMustExist) {
     ExpectRefusal(2033, &DRAssetsPath::AssetPath, "Assets/GameMain/Sounds/Hush.wav", "there is no Assets/");
 }
 
+TEST_F(ContentChecksTest, WhatTheBattleLooksUpAndPlaysMustExist) {
+    check = CheckTableArt;
+    ExpectRefusal(2, &DRHero::HeroSkeleton, "hero_1", "skeleton hero_1 has no animation 'skill_01'");
+    ExpectRefusal(100002, &DREntity::AssetId, 400001, "has no CircleTrigger");
+    ExpectRefusal(110001, &DREntity::AssetId, 100002, "'unit' has no animation 'idle'");
+    ExpectRefusal(301001, &DREntity::AssetId, 301003, "'skill_skeleton' has no animation 'attack_01'");
+    ExpectRefusal(201003, &DREntity::AssetId, 400001, "has no 'ballistic_skeleton'");
+    ExpectRefusal(400002, &DREntity::AssetId, 301001, "has no 'effect_skeleton'");
+    ExpectRefusal(100007, &DREntity::AssetId, 100003, "has no 'Animator'");
+}
+
 }  // namespace
 }  // namespace Orvane::Cook

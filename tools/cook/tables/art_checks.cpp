@@ -63,6 +63,7 @@ void CheckTableArt(const TableSet& tables) {
     for (const DRTroop* row : tables.Rows<DRTroop>()) CheckCharacter(tables, *row, row->TroopSkeleton);
     for (const DRMap* row : tables.Rows<DRMap>()) CheckAsset(tables, *row, AssetUtility::GetPrefabAsset(row->Prefab));
     for (const DRAssetsPath* row : tables.Rows<DRAssetsPath>()) CheckAsset(tables, *row, row->AssetPath);
+    CheckBattleEntities(tables);
 }
 
 }  // namespace Orvane::Cook

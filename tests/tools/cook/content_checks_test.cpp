@@ -89,6 +89,7 @@ TEST_F(ContentChecksTest, WhatTheBattleLooksUpAndPlaysMustExist) {
     check = CheckTableArt;
     ExpectRefusal(2, &DRHero::HeroSkeleton, "hero_1", "skeleton hero_1 has no animation 'skill_01'");
     ExpectRefusal(100002, &DREntity::AssetId, 400001, "has no CircleTrigger");
+    ExpectRefusal(100001, &DREntity::AssetId, 100002, "BaseUnit.prefab has no 'health'");
     ExpectRefusal(110001, &DREntity::AssetId, 100002, "'unit' has no animation 'idle'");
     ExpectRefusal(301001, &DREntity::AssetId, 301003, "'skill_skeleton' has no animation 'attack_01'");
     ExpectRefusal(201003, &DREntity::AssetId, 400001, "has no 'ballistic_skeleton'");

@@ -137,9 +137,13 @@ const DREntity& EntityRow(const TableSet& tables, EnumEntity entity) {
     return *row;
 }
 
+// Which of the parts that a unit may do without each kind must have: a hero may lead its army, whose health it shows
+// over a circle of the army's colour with the buffs that monsters gave, and a monster shows its own health.
+enum class Shows { Nothing, Health, Army };
+
 // A hero, a soldier or a monster. Only a monster's template brings its own skeleton; the others take theirs from their
 // rows, whose checks ask the same of it.
-void CheckUnit(const TableSet& tables, const DREntity& row, bool ownSkeleton) {
+void CheckUnit(const TableSet& tables, const DREntity& row, bool ownSkeleton, Shows shows) {
     const Specimen unit(tables, row);
     unit.Component<CircleTrigger>(unit.Root(), "CircleTrigger");
     const SceneObject* monsterParts = unit.Root().Find("BaseMonster");
@@ -151,6 +155,11 @@ void CheckUnit(const TableSet& tables, const DREntity& row, bool ownSkeleton) {
     unit.Object(parts, "be_hit_point");
     unit.Component<SpriteRenderer>(unit.Object(parts, "unit/effect/skill_2003_effect"), "SpriteRenderer");
     for (const Part& slot : kEffectSlots) unit.Skeleton(parts, slot);
+    if (shows != Shows::Nothing) unit.Object(parts, "health");
+    if (shows == Shows::Army) {
+        unit.Object(parts, "side_circle");
+        unit.Object(parts, "buff");
+    }
     if (const SceneObject* bar = parts.Find("health")) {
         unit.Component<WorldText>(*bar, "WorldText");
         unit.Component<SpriteRenderer>(unit.Object(*bar, "health_fill"), "SpriteRenderer");
@@ -206,11 +215,11 @@ void CheckSideLooks(const TableSet& tables) {
 }  // namespace
 
 void CheckBattleEntities(const TableSet& tables) {
-    for (const EnumEntity unit : {EnumEntity::BaseHero, EnumEntity::BaseUnit})
-        CheckUnit(tables, EntityRow(tables, unit), false);
-    CheckUnit(tables, EntityRow(tables, EnumEntity::BaseMonster), true);
+    CheckUnit(tables, EntityRow(tables, EnumEntity::BaseHero), false, Shows::Army);
+    CheckUnit(tables, EntityRow(tables, EnumEntity::BaseUnit), false, Shows::Nothing);
+    CheckUnit(tables, EntityRow(tables, EnumEntity::BaseMonster), true, Shows::Health);
     for (const DRNeuts* monster : tables.Rows<DRNeuts>())
-        CheckUnit(tables, tables.Follow<DREntity>(*monster, monster->EntityId), true);
+        CheckUnit(tables, tables.Follow<DREntity>(*monster, monster->EntityId), true, Shows::Health);
 
     for (const DRHero* hero : tables.Rows<DRHero>()) {
         CheckShot(tables, hero->BallisticEntityId);

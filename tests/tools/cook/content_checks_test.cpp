@@ -93,6 +93,7 @@ TEST_F(ContentChecksTest, WhatTheBattleLooksUpAndPlaysMustExist) {
     ExpectRefusal(110001, &DREntity::AssetId, 100002, "'unit' has no animation 'idle'");
     ExpectRefusal(301001, &DREntity::AssetId, 301003, "'skill_skeleton' has no animation 'attack_01'");
     ExpectRefusal(201003, &DREntity::AssetId, 400001, "has no 'ballistic_skeleton'");
+    ExpectRefusal(3, &DRHero::HeroSkeleton, "monster_1", "skeleton monster_1 has no slot 'bullet' to shoot from");
     ExpectRefusal(400002, &DREntity::AssetId, 301001, "has no 'effect_skeleton'");
     ExpectRefusal(100007, &DREntity::AssetId, 100003, "has no 'Animator'");
 }

@@ -206,9 +206,9 @@ void CheckSideLooks(const TableSet& tables) {
     }
     const std::string icon = AssetUtility::GetPrefabAsset("SceneDynamic/buff_icon");
     tables.Require(hero, Assets::Exists(icon), "there is no " + icon + " for the buff icons");
-    const SceneObject& copy = Assets::Load<Template>(icon).Instantiate();
+    SceneObject& copy = Assets::Load<Template>(icon).Instantiate();
     const bool drawn = copy.Get<SpriteRenderer>();
-    const_cast<SceneObject&>(copy).DestroyNow();
+    copy.DestroyNow();
     tables.Require(hero, drawn, icon + " has no SpriteRenderer");
 }
 

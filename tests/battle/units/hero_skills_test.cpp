@@ -158,6 +158,11 @@ TEST_F(HeroSkillsTest, TheLanceStunsThoseInTheRectangleTowardsTheNearestEnemy) {
     EXPECT_THAT(Hits(2001), ElementsAre(1, 1, 0, 0, 0));
     for (const Unit* enemy : enemies) EXPECT_EQ(enemy->abnormalStates.Stun, HitsOn(*enemy, 2001) == 1);
     EXPECT_NE(Playing(), "skill_01");
+    // Every hit of a skill can explain its sum, but only to those who ask for it.
+    int explained = 0;
+    for (const Log::Level level : {Log::Level::Debug, Log::Level::Info, Log::Level::Warning})
+        explained += log.Take(level, "Log Skill Damage:");
+    EXPECT_EQ(explained, Log::IsOn(Log::Level::Debug) ? 2 : 0);
 }
 
 TEST_F(HeroSkillsTest, WithoutATargetTheLanceStrikesTheWayTheRiderFaces) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/control/balance.h"
+#include "battle/units/objects/entity_free_unit.h"
 #include "battle/units/objects/entity_markers.h"
 #include "platform/engine/input.h"
 #include "platform/framework/entity_module.h"
@@ -131,6 +132,25 @@ TEST_F(UnitTest, AHeroThatThePoisonKillsInItsOwnFrameTakesItsArmyWithIt) {
     level->SetBuff(kRobot, 102);
     Hero(kRobot).ReceiveDamage(Blow(Hero(kRobot).maxHealth.f - 1));
     EXPECT_TRUE(RunUntil([&] { return !level->FindSide(kRobot); }, 2));
+}
+
+TEST_F(UnitTest, APileTakenByAnArmyWithoutAHeroGoesAndGivesNothing) {
+    Stage({{{0, 0}}, {{0, 12}}});
+    level->CreateFreeUnit({-10, -10});
+    level->CreateRewardFreeUnit(5, {10, -10});
+    level->CreateRewardFreeUnit(5, {10, -12});
+    driver.Wait(0.1f);
+    const int before = static_cast<int>(level->allUnits.Size());
+    std::vector<Ref<EntityFreeUnit>> piles;
+    for (const auto& [id, pile] : level->dicFreeUnits) piles.push_back(pile);
+    ASSERT_GE(piles.size(), 3u);
+    EXPECT_TRUE(std::any_of(piles.begin(), piles.end(), [](const auto& pile) { return pile->Data().UnitNum > 1; }));
+    // The monsters' side has no heroes, and the second robot's has not come at all.
+    for (std::size_t i = 0; i < piles.size(); ++i) piles[i]->SetSide(i % 2 ? kMonsterSideId : kSecondRobot);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(level->dicFreeUnits.IsEmpty());
+    EXPECT_TRUE(std::none_of(piles.begin(), piles.end(), [](const auto& pile) { return bool(pile); }));
+    EXPECT_EQ(static_cast<int>(level->allUnits.Size()), before);
 }
 
 TEST_F(UnitTest, AFallenHerosMarkerSettlesNearTheMainHeroAndGoesWithItsCamp) {

@@ -98,5 +98,18 @@ TEST_F(ContentChecksTest, ArtThatARowNamesMustExist) {
     ExpectRefusal(102, &DREnemy::Name, "7778", "there is no word 7778");
 }
 
+TEST_F(ContentChecksTest, WhatTheBattleLooksUpAndPlaysMustExist) {
+    check = CheckTableArt;
+    ExpectRefusal(2, &DRHero::HeroSkeleton, "hero_1", "skeleton hero_1 has no animation 'skill_01'");
+    ExpectRefusal(100002, &DREntity::AssetId, 400001, "has no CircleTrigger");
+    ExpectRefusal(100001, &DREntity::AssetId, 100002, "BaseUnit.prefab has no 'health'");
+    ExpectRefusal(110001, &DREntity::AssetId, 100002, "'unit' has no animation 'idle'");
+    ExpectRefusal(301001, &DREntity::AssetId, 301003, "'skill_skeleton' has no animation 'attack_01'");
+    ExpectRefusal(201003, &DREntity::AssetId, 400001, "has no 'ballistic_skeleton'");
+    ExpectRefusal(3, &DRHero::HeroSkeleton, "monster_1", "skeleton monster_1 has no slot 'bullet' to shoot from");
+    ExpectRefusal(400002, &DREntity::AssetId, 301001, "has no 'effect_skeleton'");
+    ExpectRefusal(100007, &DREntity::AssetId, 100003, "has no 'Animator'");
+}
+
 }  // namespace
 }  // namespace Orvane::Cook

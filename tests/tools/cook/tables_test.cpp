@@ -35,6 +35,7 @@ TEST(TableCook, NamesTheFileTheLineAndTheReason) {
         {"ItemGroup", "\t1\t\ta\t1\n\t2\t\ta\t1",
          "tables/ItemGroup.txt:2: ItemGroup 2: an earlier group has this name"},
         {"UIForm", "", "tables/UIForm.txt: UISettingForm needs row 101"},
+        {"Sound", "", "tables/Sound.txt: BattleBGM needs row 2001"},
         {"AssetsPath", "\t2\t\tAssets/GameMain/../../../secret\t",
          "tables/AssetsPath.txt:1: AssetsPath 2: the path must lie below Assets/GameMain/"},
     };

@@ -30,8 +30,9 @@ void CheckAsset(const TableSet& tables, const DataRow& row, const std::string& p
     tables.Require(row, Assets::Exists(path), "there is no " + path);
 }
 
-// What the battle and the menus ask of every hero and soldier.
-void CheckCharacter(const TableSet& tables, const DataRow& row, std::string_view name) {
+// What the battle and the menus ask of every hero and soldier. One that shoots launches from the slot "bullet", and then
+// from "bullet2" and on where it has them.
+void CheckCharacter(const TableSet& tables, const DataRow& row, std::string_view name, bool shoots) {
     constexpr int kSkins = 13;  // one for each army, and the menus'
     CheckAsset(tables, row, AssetUtility::GetSkeletonDataAsset(name));
     const SkeletonData& skeleton = SkeletonData::Named(name);
@@ -44,6 +45,7 @@ void CheckCharacter(const TableSet& tables, const DataRow& row, std::string_view
     require(
         std::any_of(events.begin(), events.end(), [](const SkeletonEvent& event) { return event.name == "attack"; }),
         "event 'attack' in its attack");
+    if (shoots) require(skeleton.FindSlot("bullet") != SkeletonSlot::kNone, "slot 'bullet' to shoot from");
     for (int skin = 1; skin <= kSkins; ++skin)
         require(skeleton.FindSkin(Format("{0:03}", skin)), Format("skin '{0:03}'", skin));
 }
@@ -76,11 +78,14 @@ void CheckTableArt(const TableSet& tables) {
     for (const DRRewardItem* row : tables.Rows<DRRewardItem>())
         if (RewardType::IsCounted(row->Type)) CheckSprite(tables, *row, "1_MainForm", row->Icon);
 
-    for (const DRHero* row : tables.Rows<DRHero>()) CheckCharacter(tables, *row, row->HeroSkeleton);
-    for (const DRTroop* row : tables.Rows<DRTroop>()) CheckCharacter(tables, *row, row->TroopSkeleton);
+    for (const DRHero* row : tables.Rows<DRHero>())
+        CheckCharacter(tables, *row, row->HeroSkeleton, row->BallisticEntityId != 0);
+    for (const DRTroop* row : tables.Rows<DRTroop>())
+        CheckCharacter(tables, *row, row->TroopSkeleton, row->BallisticEntityId != 0);
     for (const DRMap* row : tables.Rows<DRMap>()) CheckAsset(tables, *row, AssetUtility::GetPrefabAsset(row->Prefab));
     for (const DRAssetsPath* row : tables.Rows<DRAssetsPath>()) CheckAsset(tables, *row, row->AssetPath);
     CheckWords(tables);
+    CheckBattleEntities(tables);
 }
 
 }  // namespace Orvane::Cook

@@ -20,6 +20,9 @@ inline constexpr std::string_view kConfigSource = "config/DefaultConfig.txt";
 
 // The sprites, skeletons, templates, sounds and words that rows name. It looks at cooked assets, so it comes last.
 void CheckTableArt(const TableSet& tables);
+// The parts, animations and beats that the battle's code asks of its heroes' skills and of the templates of its map's
+// objects. Part of the art check.
+void CheckBattleEntities(const TableSet& tables);
 
 // The text of the configuration, and the three checks that follow.
 void CheckContentTables(const TableSet& tables, std::string_view configText);

@@ -2,6 +2,7 @@
 
 #include "cook/tables/cook_tables.h"
 #include "cook/tables/table_set.h"
+#include "core/sound/enum_sound.h"
 #include "core/tables/resource_ids.h"
 #include "core/tables/resource_rows.h"
 #include "platform/base/files.h"
@@ -69,6 +70,7 @@ void CheckResourceTables(const TableSet& tables) {
     CheckGroupNames<DRUIGroup>(tables);
 
     CheckNamedRows<DREntity, EnumEntity>(tables);
+    CheckNamedRows<DRSound, EnumSound>(tables, {EnumSound::None});
     CheckNamedRows<DRUIForm>(tables, {EnumUIForm::UIAgreementForm, EnumUIForm::UIDungeonsForm, EnumUIForm::UIShopForm});
     if (!tables.Find<DRScene>(kGameSceneId))
         tables.Fail(DRScene::kTable, Format("the game's scene needs row {0}", kGameSceneId));

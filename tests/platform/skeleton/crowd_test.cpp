@@ -15,14 +15,19 @@ long allocations = 0;
 
 }  // namespace
 
-// Counts what this program takes from the heap; the memory itself is malloc's, so the sanitizers still see it.
-void* operator new(std::size_t size) {
+// Counts what this program takes from the heap; the memory itself is malloc's, so the sanitizers still see it. Every
+// form that frees a plain `new` is here, since one left to the sanitizer would take malloc's memory for its own.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
+    return std::malloc(size);
+}
+void* operator new(std::size_t size) {
+    if (void* memory = operator new(size, std::nothrow)) return memory;
     throw std::bad_alloc();
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace Orvane::Test {
 namespace {

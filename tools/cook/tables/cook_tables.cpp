@@ -8,7 +8,8 @@ namespace Orvane::Cook {
 
 TableSet ReadTables(const Kitchen& kitchen) {
     TableSet tables;
-    for (const std::string& source : kitchen.Sources("tables", ".txt")) tables.Add(source, kitchen.Read(source));
+    for (const std::string& source : kitchen.Sources("tables", ".txt"))
+        tables.Add("content/" + source, kitchen.Read(source));
     return tables;
 }
 

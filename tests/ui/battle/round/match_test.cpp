@@ -46,7 +46,9 @@ TEST_F(MatchTest, TenMatchesOnASquatScreenLeaveEveryFormItsSize) {
     std::vector<Vector2> first;
     for (int match = 0; match < 10; ++match) {
         Play("wait 0.1");
-        std::vector<Vector2> sizes{sizeOf("heroSlotContentBg"), sizeOf("topImageBg"), sizeOf("battle_btn")};
+        std::vector<Vector2> sizes;
+        for (const char* path : {"heroSlotContentBg", "topImageBg", "battle_btn", "topContent", "bottom_toggles"})
+            sizes.push_back(sizeOf(path));
         Play("tap battle_btn\nuntil UIBattleMatchForm 1\nwait 0.1\nexpect matchPercentText 0%");
         for (const char* path : {"playerListBg", "matchSlider", "playerNumBg"}) sizes.push_back(sizeOf(path));
         auto& matchmaking = *driver.Shown("UIBattleMatchForm").Get<UIBattleMatchForm>();
@@ -54,7 +56,9 @@ TEST_F(MatchTest, TenMatchesOnASquatScreenLeaveEveryFormItsSize) {
         Play("until UIBattlingForm 1\ngone UIBattleMatchForm 0.1");
         matchmaking.isSkip = false;
 
-        Play("tap exitBtn\nwait 0.3\ntap yesBtn\nuntil UISettlementForm 5\nuntil confirmBtn 5\nwait 0.3");
+        Play("wait 0.5\ntap exitBtn\nwait 0.3");
+        for (const char* path : {"armsSkillBtn", "heroList/#0", "UIBattleExitForm/yesBtn"}) sizes.push_back(sizeOf(path));
+        Play("tap yesBtn\nuntil UISettlementForm 5\nuntil confirmBtn 5\nwait 0.3");
         for (const char* path : {"rewardListBg", "rankBg", "confirmText", "divisionNameText"})
             sizes.push_back(sizeOf(path));
         Play("tap confirmBtn\nuntil UIBattlePrepareForm 1\ngone UIBattlingForm 1");

@@ -11,6 +11,24 @@
 namespace Orvane {
 namespace {
 
+// What a match has shown so far, looked at between stretches of play.
+struct Seen {
+    int largestRobot = 0;
+    bool robotsFought = false, robotFled = false, monsterBuff = false, poisonHurt = false;
+
+    void Look(const LevelControl& level) {
+        for (const auto& [id, side] : level.dicSides) {
+            if (!side->IsRobotArmy()) continue;
+            largestRobot = std::max(largestRobot, side->UnitCount);
+            robotsFought |= side->IsInbattling && level.dicSideTarget.ValueOr(id).type == SideType::NormalSide;
+            robotFled |= side->shouldEscape;
+            for (const std::unique_ptr<Buff>& buff : side->SideBuffs)
+                monsterBuff |= buff->buffSourceType == BuffSourceType::Monster;
+        }
+        for (const auto& [id, unit] : level.allUnits) poisonHurt |= unit->isInDrug && unit->GetCurrentHealthRate() < 1;
+    }
+};
+
 class MatchTest : public Test::BattleTest, public testing::WithParamInterface<int> {
 protected:
     // Each army has two heroes, and between them they have all five.
@@ -31,24 +49,30 @@ protected:
     }
 };
 
-TEST_P(MatchTest, RobotsRecruitFightAndFallWhileTheBorderCloses) {
+TEST_P(MatchTest, RobotsRecruitFightFleeAndFallWhileTheBorderClosesAndHurts) {
+    constexpr int kFirstSeconds = 5;
     Start(GetParam());
-    int largestRobot = 0;
-    bool anyBuff = false;
+    Seen seen;
     for (int second = 0; second < map->BattleTime && level->State() == BattleState::Battling; ++second) {
         // The match is the robots'; the player is only kept in it.
         for (const auto& [campId, camp] : SideOf(kPlayerSideId).Camps)
             if (camp->Hero()) camp->Hero()->HealSelf(1);
         Drive::Autoplay(driver, 1);
+        seen.Look(*level);
+        if (second != kFirstSeconds) continue;
+        // Nothing holds them back at the start: each goes for the free soldiers at once.
         for (const auto& [id, side] : level->dicSides) {
-            if (side->IsRobotArmy()) largestRobot = std::max(largestRobot, side->UnitCount);
-            anyBuff |= !side->SideBuffs.empty();
+            if (!side->IsRobotArmy()) continue;
+            EXPECT_GT(side->UnitCount, 2 * side->Camps.Size()) << "side " << id;
         }
     }
-    EXPECT_GT(largestRobot, 20);
-    EXPECT_TRUE(anyBuff);
+    EXPECT_GT(seen.largestRobot, 20);
+    EXPECT_TRUE(seen.robotsFought);
+    EXPECT_TRUE(seen.robotFled);
     EXPECT_FALSE(hud.removedMarkers.empty());
+    EXPECT_TRUE(seen.monsterBuff);
     EXPECT_LT(level->levelManager->GetCurrentdrugRate(), 1);
+    EXPECT_TRUE(seen.poisonHurt);
 
     level->ChangeBattleState(BattleState::Settlement);
     driver.Wait(3);

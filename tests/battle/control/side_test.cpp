@@ -125,6 +125,17 @@ TEST_F(SideTest, RobotsChaseTheWeakShunTheStrongAndTurnAwayFromThePoison) {
     EXPECT_TRUE(SideOf(kRobot).StopDecision);
 }
 
+// Armies at the start are often evenly matched, and must still set out for the free soldiers.
+TEST_F(SideTest, AtTheStartARobotAsStrongAsTheOthersHeadsForTheFreeSoldiers) {
+    Stage({{{0, -10}}, {{0, 0}}});
+    level->CreateFreeUnit({6, 0});
+    ASSERT_TRUE(RunUntil([&] { return !level->dicFreeUnits.IsEmpty(); }, 1));
+    ASSERT_EQ(SideOf(kRobot).HealthRate(), SideOf(kPlayerSideId).HealthRate());
+    const Vector2 steering = level->CalculateSideTargetV2(kRobot);
+    EXPECT_GT(steering.x, 0);
+    EXPECT_FLOAT_EQ(steering.y, 0);
+}
+
 TEST_F(SideTest, ARobotStandsToFightAndRunsWhenItIsLosing) {
     Configure("battle_ai_escape_p", "1");
     Stage({{{0, 0}}, {{0, 5}}});

@@ -154,15 +154,18 @@ TEST(BrokenAssets, AnyTableOrConfigurationMissingOrCutEndsTheGameWithItsName) {
         log.TakeErrors("");
     };
 
-    // One of each kind of manager: a table of resources, one of rules, and one of several that a manager holds.
+    // One of each kind of manager: a table of resources, one of rules, and one of several that a manager holds; the
+    // configuration, and the words of the agreement panel.
     for (const char* name : {"DataTables/AssetsPath.bytes", "DataTables/Hero.bytes", "DataTables/RobotName.bytes",
-                             "Configs/DefaultConfig.txt"}) {
+                             "Configs/DefaultConfig.txt", "Localization/Words.txt"}) {
         const fs::path file = assets / "Assets/GameMain/" + name;
         const std::string whole = ReadFile(file).value();
         fs::remove(file);
         expectFailure(file);
-        WriteFileSafely(file, file.extension() == ".txt" ? "a key alone" : whole.substr(0, whole.size() - 1),
-                        OldFile::Drop);
+        // Cut in the middle of a row: the last row of a table, a line halfway down a text.
+        size_t cut = file.extension() == ".txt" ? whole.size() / 2 : whole.size() - 1;
+        if (whole[cut - 1] == '\n') --cut;
+        WriteFileSafely(file, whole.substr(0, cut), OldFile::Drop);
         expectFailure(file);
         WriteFileSafely(file, whole, OldFile::Drop);
     }

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "battle/control/level_control.h"
+#include "core/game_entry.h"
 #include "drive/autoplay.h"
 #include "drive/object_path.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/screen.h"
+#include "platform/framework/form_module.h"
 #include "platform/outside/save_store.h"
 #include "support/drive_test.h"
 
@@ -62,16 +64,27 @@ protected:
         Play("until UIBattleMatchForm 0\ngone UIGuideForm/mask 0\ngone UIGuideTipsForm/dialogue 0");
     }
 
+    // The forms that the player sees: a tab, a popup or a button that went through would change them.
+    static std::vector<std::string> VisibleForms() {
+        std::vector<std::string> forms;
+        for (const UIFormLogic* form : GameEntry::UI().GetAllLoadedUIForms())
+            if (form->Visible()) forms.push_back(form->AssetName());
+        return forms;
+    }
+
     // On the tabs, the top bar and the middle of the screen, wherever the hole is not.
     void ExpectTapsOutsideTheHoleToDoNothing() {
         const SceneObject* target = Tutorial::PointedAt();
         const std::string before = SavedRecord();
+        const std::vector<std::string> formsBefore = VisibleForms();
         for (float x : {0.1f, 0.5f, 0.7f, 0.92f})
             for (float y : {0.04f, 0.2f, 0.35f, 0.78f, 0.92f})
                 if (const Vector2 point = Screen::Size() * Vector2{x, y};
                     !target->Rectangle()->ContainsWorldPoint(point))
                     driver.TapAt(point);
+        driver.Wait(0.5f);
         EXPECT_EQ(Tutorial::PointedAt(), target);
+        EXPECT_EQ(VisibleForms(), formsBefore);
         EXPECT_EQ(SavedRecord(), before);
     }
 };

@@ -53,6 +53,12 @@ void ProcedureLaunch::InitLanguageSettings() {
     const int stored = GameEntry::Setting().GetInt(kLanguageSetting, kNoLanguage);
     if (stored == kNoLanguage) GameEntry::Setting().SetInt(kLanguageSetting, static_cast<int>(WordLanguage::English));
     WordTable::SetCurrentLanguage(stored == kNoLanguage ? WordLanguage::English : static_cast<WordLanguage>(stored));
+    // The agreement panel needs the words before anything else does, so a word table that is broken ends the game now.
+    try {
+        WordTable::Load();
+    } catch (const std::exception& exception) {
+        Engine::Current().Fail(exception.what());
+    }
     Log::Info("Init language settings complete, stored language is '{0}'.", stored);
 }
 

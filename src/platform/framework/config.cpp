@@ -24,8 +24,15 @@ int WholePart(std::string_view text) {
 }  // namespace
 
 void Config::ReadData(const std::string& assetName, const Parcel& userData) {
+    readFrom_ += Format("{0}'{1}'", readFrom_.empty() ? "" : ", ", assetName);
     ReadDataAsset<LoadConfigSuccessEventArgs, LoadConfigFailureEventArgs>(
-        "config", life_, assetName, 0, userData, [this](std::string_view text) { return ParseData(text); });
+        "config", life_, assetName, 0, userData, [this](std::string_view text) {
+            if (!text.empty() && !text.ends_with('\n')) {
+                Log::Warning("Can not parse config: its last line has no end, so the file was cut short.");
+                return false;
+            }
+            return ParseData(text);
+        });
 }
 
 bool Config::ParseData(std::string_view text) {
@@ -57,7 +64,8 @@ bool Config::RemoveConfig(std::string_view key) { return entries_.Remove(key); }
 
 const Config::Entry& Config::At(std::string_view key) const {
     const auto* entry = entries_.Find(key);
-    if (!entry) throw FrameworkException("Config name '{0}' is not exist.", key);
+    if (!entry && readFrom_.empty()) throw FrameworkException("Config name '{0}' is not exist.", key);
+    if (!entry) throw FrameworkException("Config name '{0}' is not exist in {1}.", key, readFrom_);
     return **entry;
 }
 

@@ -12,7 +12,8 @@ namespace Orvane {
 // and lines that start with "#" are skipped. Values are converted once, and a lookup allocates nothing.
 class Config {
 public:
-    // Loads and parses the asset, then fires LoadConfigSuccessEventArgs or LoadConfigFailureEventArgs.
+    // Loads and parses the asset, then fires LoadConfigSuccessEventArgs or LoadConfigFailureEventArgs. An asset whose
+    // last line has no line break was cut short, and is refused.
     void ReadData(const std::string& assetName, const Parcel& userData = {});
     // False, with a warning, at the first malformed line or repeated key.
     bool ParseData(std::string_view text);
@@ -44,6 +45,7 @@ private:
     const Entry& At(std::string_view key) const;
 
     OrderedMap<std::string_view, std::unique_ptr<Entry>> entries_;  // the keys point into the entries
+    std::string readFrom_;  // the assets read, for the message about a key that none of them has
     Lifetime life_;
 };
 

@@ -10,13 +10,17 @@ WordLanguage WordTable::CurrentLanguage() { return Service<WordTable>().language
 
 void WordTable::SetCurrentLanguage(WordLanguage language) { Service<WordTable>().language_ = language; }
 
+void WordTable::Load() {
+    WordTable& table = Service<WordTable>();
+    if (!table.words_.IsEmpty()) return;
+    const std::string path = std::string(Assets::kRoot).append(kAsset);
+    table.words_ = Parse(Assets::ReadBytes(path), path);
+}
+
 const std::string& WordTable::GetText(int wordId) {
     static const std::string kNoText;
-    WordTable& table = Service<WordTable>();
-    if (table.words_.IsEmpty()) {
-        const std::string path = std::string(Assets::kRoot).append(kAsset);
-        table.words_ = Parse(Assets::ReadBytes(path), path);
-    }
+    Load();
+    const WordTable& table = Service<WordTable>();
     const Word* word = table.words_.Find(wordId);
     if (!word) {
         Log::Warning("There is no word {0}.", wordId);
@@ -28,6 +32,8 @@ const std::string& WordTable::GetText(int wordId) {
 
 OrderedMap<int, WordTable::Word> WordTable::Parse(std::string_view text, std::string_view file) {
     OrderedMap<int, Word> words;
+    if (!text.empty() && !text.ends_with('\n'))
+        throw ContentError(Format("{0}: the last line has no end, so the file was cut short", file));
     int lineNumber = 0;
     for (std::string_view line : Split(text, '\n')) {
         ++lineNumber;

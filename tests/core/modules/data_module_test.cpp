@@ -115,7 +115,7 @@ TEST_F(DataModule, SubscriptionsLastUntilTheUnload) {
 using DataLoads = Test::FrameworkTest;
 
 TEST_F(DataLoads, AManagerWaitsForItsConfigurationAndItsDictionary) {
-    Provide("Assets/GameMain/Configs/Extra.txt", "speed\t3");
+    Provide("Assets/GameMain/Configs/Extra.txt", "speed\t3\n");
     Provide("Assets/GameMain/Localization/English/Dictionaries/Extra.json",
             R"([{"language": "English", "dic": {"Hello": "Well met"}}])");
     Asking& asking = GameEntry::Data().AddData<Asking>();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/base/files.h"
 #include "platform/framework/config.h"
 #include "platform/framework/framework_exception.h"
@@ -60,20 +62,28 @@ TEST_F(Loading, AMissingOrOutlyingAssetFailsTheGameByName) {
 TEST_F(Loading, TheConfigurationIsReadOrElseReported) {
     Provide("Assets/good.txt", "# note\r\n\r\nrate\t2.75\ta note\r\non\tTRUE\nhuge\t1e30\nname\tBo b\n");
     Provide("Assets/bad.txt", "rate\t3\n");
+    Provide("Assets/cut.txt", "late\t1\nlate");
     Watch<LoadConfigSuccessEventArgs>("read");
     Watch<LoadConfigFailureEventArgs>("refused");
     Config& config = GameEntry::Config();
     config.ReadData("Assets/good.txt", this);
     config.ReadData("Assets/bad.txt", this);
+    config.ReadData("Assets/cut.txt", this);
     Settle();
-    EXPECT_EQ(TakeNotes(), (Notes{"read Assets/good.txt", "refused Assets/bad.txt"}));
+    EXPECT_EQ(TakeNotes(), (Notes{"read Assets/good.txt", "refused Assets/bad.txt", "refused Assets/cut.txt"}));
     EXPECT_TRUE(FailureNames("Assets/bad.txt"));
+    EXPECT_FALSE(config.HasConfig("late"));
     EXPECT_EQ(config.GetFloat("rate"), 2.75f);
     EXPECT_EQ(config.GetInt("rate"), 2);
     EXPECT_EQ(config.GetInt("huge"), INT_MAX);
     EXPECT_TRUE(config.GetBool("on"));
     EXPECT_EQ(config.GetString("name"), "Bo b");
-    EXPECT_THROW(config.GetInt("other"), FrameworkException);
+    try {
+        config.GetInt("other");
+        ADD_FAILURE() << "an unknown key was read";
+    } catch (const FrameworkException& unknown) {
+        EXPECT_THAT(unknown.what(), testing::HasSubstr("'Assets/good.txt'"));
+    }
     EXPECT_FALSE(config.ParseData("no tab"));
 }
 

@@ -24,9 +24,9 @@ TEST_F(WordTableTest, EveryWordThatAFormReadsIsThere) {
         EXPECT_NE(WordTable::GetText(id), "") << id;
 }
 
-TEST(WordTableParsing, ReadsLineBreaksAndRefusesBadLines) {
+TEST(WordTableParsing, ReadsLineBreaksAndRefusesBadLinesAndACutFile) {
     EXPECT_EQ(WordTable::Parse("# note\n\n1\ta\\nb\tc\r\n", "file").At(1).english, "a\nb");
-    for (const char* text : {"1\tonly English", "one\ta\tb", "1\ta\tb\n1\tc\td"})
+    for (const char* text : {"1\tonly English\n", "one\ta\tb\n", "1\ta\tb\n1\tc\td\n", "1\ta\tb\n2\ta\tb"})
         EXPECT_THROW(WordTable::Parse(text, "file"), ContentError) << text;
 }
 

@@ -78,7 +78,8 @@ void Tally::Observe(const LevelControl& level) {
         army.peak = std::max(army.peak, army.soldiers);
         army.inPoison = IsAnyHeroInPoison(*side);
         if (side->IsInbattling) army.lastFight = now;
-        for (const auto& [campId, camp] : side->Camps) campHeroes_.emplace(campId, Hero{camp->CampHeroDataId, army.isPlayer});
+        for (const auto& [campId, camp] : side->Camps)
+            campHeroes_.emplace(campId, Hero{camp->CampHeroDataId, army.isPlayer});
     }
     NoteContacts(level);
 }
@@ -116,7 +117,8 @@ void Tally::Finish(const LevelControl& level) {
     for (auto& [id, army] : armies_) {
         if (!army.place) {
             army.place = survivors;
-            if (army.soldiers > winnerSoldiers) std::tie(winnerSoldiers, winnerPeak) = std::pair(army.soldiers, army.peak);
+            if (army.soldiers > winnerSoldiers)
+                std::tie(winnerSoldiers, winnerPeak) = std::pair(army.soldiers, army.peak);
         } else {
             ++fallen;
             poisoned += army.poisoned;

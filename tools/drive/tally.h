@@ -44,7 +44,7 @@ private:
     bool running_ = false;
     double start_ = 0;
     std::optional<double> contact_, playerContact_;
-    std::map<int, Army> armies_;    // by side id
+    std::map<int, Army> armies_;      // by side id
     std::map<int, Hero> campHeroes_;  // by camp id, every one that took part
     std::string lastBattle_;
 };

@@ -114,8 +114,10 @@ void Tally::Finish(const LevelControl& level) {
     running_ = false;
     const int survivors = ArmiesIn(level);
     int place = 0, fallen = 0, poisoned = 0, playerPeak = 0, winnerPeak = 0, winnerSoldiers = -1;
+    bool playerStands = false;
     for (auto& [id, army] : armies_) {
         if (!army.place) {
+            playerStands |= army.isPlayer;
             army.place = survivors;
             if (army.soldiers > winnerSoldiers)
                 std::tie(winnerSoldiers, winnerPeak) = std::pair(army.soldiers, army.peak);
@@ -126,6 +128,8 @@ void Tally::Finish(const LevelControl& level) {
         if (army.isPlayer) std::tie(place, playerPeak) = std::pair(army.place, army.peak);
     }
 
+    // A match that ended with the player's fall, while more than one army stood, has no winner yet.
+    const std::string winner = playerStands || survivors == 1 ? std::to_string(winnerPeak) : "null";
     std::string fates, rage;
     for (const auto& [id, army] : armies_)
         fates += Format("{0}[{1}, {2}, {3}]", fates.empty() ? "" : ", ", army.mainHero, army.place, army.peak);
@@ -137,7 +141,7 @@ void Tally::Finish(const LevelControl& level) {
         "\"winner_peak\": {5}, \"player_peak\": {6}, \"fallen\": {7}, \"poisoned\": {8}, \"fates\": [{9}], "
         "\"rage\": [{10}]}}\n",
         place, armies_.size(), Time::Elapsed() - start_, SecondsOrNull(contact_), SecondsOrNull(playerContact_),
-        winnerPeak, playerPeak, fallen, poisoned, fates, rage);
+        winner, playerPeak, fallen, poisoned, fates, rage);
 }
 
 }  // namespace Orvane::Drive

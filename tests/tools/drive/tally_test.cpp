@@ -51,6 +51,15 @@ TEST_F(TallyTest, CountsWhatFallsWhyAndTheSkillsFired) {
     EXPECT_EQ(Play("tally"), driver.tally.LastBattle()) << "The step prints the line.";
 }
 
+TEST_F(TallyTest, AMatchLostWhileTwoRobotsStandHasNoWinner) {
+    Stage({{.at = {0, 0}}, {.at = {10, 10}}, {.at = {-10, -10}}});
+    Kill(Hero(kPlayerSideId));
+    driver.Wait(0.1f);
+    EXPECT_EQ(Figure("place"), "3");
+    EXPECT_EQ(Figure("fallen"), "1");
+    EXPECT_EQ(Figure("winner_peak"), "null");
+}
+
 TEST_F(TallyTest, ARobotsRageSkillCountsWhenItFiresByItself) {
     Stage({{.at = {-10, -10}}, {.at = {10, 10}, .heroes = {2}}});
     AddMonster(101, {10, 12});

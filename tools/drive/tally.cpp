@@ -140,8 +140,8 @@ void Tally::Finish(const LevelControl& level) {
         "{{\"place\": {0}, \"armies\": {1}, \"seconds\": {2:.1f}, \"contact\": {3}, \"player_contact\": {4}, "
         "\"winner_peak\": {5}, \"player_peak\": {6}, \"fallen\": {7}, \"poisoned\": {8}, \"fates\": [{9}], "
         "\"rage\": [{10}]}}\n",
-        place, armies_.size(), Time::Elapsed() - start_, SecondsOrNull(contact_), SecondsOrNull(playerContact_),
-        winner, playerPeak, fallen, poisoned, fates, rage);
+        place, armies_.size(), Time::Elapsed() - start_, SecondsOrNull(contact_), SecondsOrNull(playerContact_), winner,
+        playerPeak, fallen, poisoned, fates, rage);
 }
 
 }  // namespace Orvane::Drive

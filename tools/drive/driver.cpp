@@ -55,7 +55,10 @@ void Driver::Frame() {
     StartGame();
     Engine& engine = GetEngine();
     // A game that has quit stands still, as there would be nothing left to play.
-    if (!engine.IsQuitting()) engine.RunFrame(step_);
+    if (!engine.IsQuitting()) {
+        engine.RunFrame(step_);
+        tally.Watch();
+    }
     if (drawEvery_ > 0 && Time::Frame() % drawEvery_ == 0) Stage::Draw();
     if (engine.Failure()) throw StepFailure("the game failed: " + *engine.Failure());
 }

@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "drive/tally.h"
 #include "platform/base/random.h"
 #include "platform/engine/host.h"
 #include "platform/host/offscreen.h"
@@ -75,6 +76,8 @@ public:
 
     // What a script has noted of each path, to compare with later. It outlasts a restart.
     std::map<std::string, std::string, std::less<>> notes;
+    // Every battle, as it runs.
+    Tally tally;
 
     void OpenPage(const std::string& address) override;
     void SetTextInput(bool wanted) override { textWanted_ = wanted; }

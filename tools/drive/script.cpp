@@ -136,6 +136,11 @@ void PrintRecord(Step& step) {
     step.print(ReplaceAll(ToSaveValue(GetData<DataPlayer>().userData).ToJson(), "\n", "") + "\n");
 }
 
+void PrintTally(Step& step) {
+    if (step.driver.tally.LastBattle().empty()) throw StepFailure("no battle has been watched to its end");
+    step.print(step.driver.tally.LastBattle());
+}
+
 void PrintMemory(Step& step) {
     constexpr std::size_t kKilobyte = 1024;
     rusage usage{};
@@ -206,6 +211,7 @@ constexpr StepKind kSteps[] = {
     {"resize", [](Step& step) { step.driver.Resize(step.Point()); }},
     {"flush", [](Step&) { Service<SaveStore>().Flush(); }},
     {"record", PrintRecord},
+    {"tally", PrintTally},
     {"memory", PrintMemory},
     {"show", Show},
     {"camera", AimCamera},

@@ -169,7 +169,8 @@ public:
     OrderedMap<int, EntityFreeUnit*> dicFreeUnits;
 
     int CurrentGuideCircleId = 0;
-    long hitCount = 0;  // for the benchmark
+    long hitCount = 0;                     // for the benchmark
+    OrderedMap<int, int> rageSkillsFired;  // by camp id, in this battle: for the measure of the game's balance
 
 private:
     static constexpr int kFirstSoldiersPerHero = 2;

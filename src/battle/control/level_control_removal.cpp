@@ -109,6 +109,7 @@ void LevelControl::EndBattle() {
     dicMonsters.Clear();
     dicFreeUnits.Clear();
     heroLoadFlag.Clear();
+    rageSkillsFired.Clear();
     sideFsmStarted = false;
     CurrentGuideCircleId = 0;
 }

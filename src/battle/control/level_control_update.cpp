@@ -93,7 +93,10 @@ void LevelControl::SetBuff(int targetSide, int buffId) {
 }
 
 void LevelControl::UseHeroSkill(int campId) {
-    if (EntityUnitLogicBase* hero = dicHeroes.ValueOr(campId)) hero->UseSkill1();
+    EntityUnitLogicBase* hero = dicHeroes.ValueOr(campId);
+    if (!hero) return;
+    hero->UseSkill1();
+    ++rageSkillsFired[campId];
 }
 
 void LevelControl::UseArmySkill(int /*skillId*/) {

@@ -76,9 +76,14 @@ void EntityUnitLogicBase::AddBeHitCount() { Gather(beHitExecutor, 1, false); }
 
 void EntityUnitLogicBase::CheckTimeExecutor(float seconds) { Gather(timeExecutor, seconds, true); }
 
-void EntityUnitLogicBase::CheckRageExecutor() { Gather(rageExecutor, 0, true); }
+// A hero's own id is that of its camp.
+void EntityUnitLogicBase::CheckRageExecutor() {
+    const int campId = belongToHeroId;
+    if (const int fired = Gather(rageExecutor, 0, true)) levelControl->rageSkillsFired[campId] += fired;
+}
 
-void EntityUnitLogicBase::Gather(std::vector<Executor>& executors, float amount, bool waitsUntilFree) {
+int EntityUnitLogicBase::Gather(std::vector<Executor>& executors, float amount, bool waitsUntilFree) {
+    int fired = 0;
     for (Executor& executor : executors) {
         executor.progress += amount;
         if (executor.progress < executor.threshold || !Available() || (waitsUntilFree && !abnormalStates.IsFree()))
@@ -86,7 +91,9 @@ void EntityUnitLogicBase::Gather(std::vector<Executor>& executors, float amount,
         // Emptied first: the skill may provoke a hit that comes back here.
         executor.progress = 0;
         (this->*executor.action)();
+        ++fired;
     }
+    return fired;
 }
 
 }  // namespace Orvane

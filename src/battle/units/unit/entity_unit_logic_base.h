@@ -173,7 +173,8 @@ private:
     void AddBeHitCount();
     void CheckTimeExecutor(float seconds);
     void CheckRageExecutor();
-    void Gather(std::vector<Executor>& executors, float amount, bool waitsUntilFree);
+    // Gives how many of them fired.
+    int Gather(std::vector<Executor>& executors, float amount, bool waitsUntilFree);
 
     void SetHealth(const BIorF& value);
     BIorF ApplyTutorialRules(BIorF damage, int sourceSide) const;

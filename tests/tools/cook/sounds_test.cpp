@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <set>
+#include <cmath>
+#include <numbers>
+#include <numeric>
 
 #include "cook/kitchen.h"
 #include "cook/sound/recipe.h"
@@ -20,6 +22,33 @@ std::vector<std::int16_t> SamplesOf(const AudioClip& clip) {
     std::vector<std::int16_t> samples(clip.Frames() * clip.Channels());
     clip.Read(0, samples);
     return samples;
+}
+
+// Where a sound's energy lies: in half-octave bands from 125 Hz to 8 kHz, in each quarter of its length, as logarithms
+// of shares of the whole. A copy that differs only in level, or by a semitone, lies close to its original.
+std::vector<double> SpectrumOf(const std::vector<std::int16_t>& samples, int rate) {
+    constexpr int kBands = 13, kQuarters = 4;
+    std::vector<double> energy(kBands * kQuarters);
+    for (int band = 0; band < kBands; ++band) {
+        const double turn = 2 * std::numbers::pi * 125 * std::exp2(band / 2.0) / rate;
+        const double alpha = std::sin(turn) / 2.8, a0 = 1 + alpha;
+        const double b0 = alpha / a0, a1 = -2 * std::cos(turn) / a0, a2 = (1 - alpha) / a0;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const double x = samples[i] / 32768.0, y = b0 * (x - x2) - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            energy[band * kQuarters + i * kQuarters / samples.size()] += y * y;
+        }
+    }
+    const double total = std::accumulate(energy.begin(), energy.end(), 1e-12);
+    for (double& share : energy) share = std::log10(share / total + 1e-5);
+    return energy;
+}
+
+double Apart(const std::vector<double>& a, const std::vector<double>& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
+    return std::sqrt(sum / a.size());
 }
 
 TEST_F(SoundCookTest, TheNotationGivesPitchesAndTimes) {
@@ -57,15 +86,31 @@ TEST_F(SoundCookTest, MistakesAreReportedWithTheirPlace) {
 }
 
 TEST_F(SoundCookTest, EveryEffectIsItsOwnAndNeitherClipsNorClicks) {
-    std::set<std::vector<std::int16_t>> seen;
+    // Closer than this, and of much the same length, two sounds are one heard twice. The nearest pair of different
+    // recipes lies about 0.23 apart; a semitone's detune about 0.11.
+    constexpr double kAlike = 0.18, kLengthsAlike = 1.25;
+    struct Heard {
+        std::string_view name;
+        std::vector<double> spectrum;
+        int frames;
+    };
+    std::vector<Heard> heard;
     for (const EnumMember& sound : EnumMembers<EnumSound>()) {
         if (!sound.name.starts_with("Sound_")) continue;
         SCOPED_TRACE(sound.name);
-        const auto samples = SamplesOf(Assets::Load<AudioClip>(Format("Assets/GameMain/Sounds/{0}.wav", sound.name)));
+        const AudioClip& clip = Assets::Load<AudioClip>(Format("Assets/GameMain/Sounds/{0}.wav", sound.name));
+        const auto samples = SamplesOf(clip);
         const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
         EXPECT_THAT(std::max<int>(*highest, -*lowest), testing::AllOf(testing::Gt(5000), testing::Lt(30000)));
         EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 10);
-        EXPECT_TRUE(seen.insert(samples).second);
+        const Heard it{sound.name, SpectrumOf(samples, clip.Rate()), clip.Frames()};
+        for (const Heard& other : heard) {
+            const double lengths = static_cast<double>(std::max(it.frames, other.frames)) / std::min(it.frames, other.frames);
+            if (lengths < kLengthsAlike) {
+                EXPECT_GT(Apart(it.spectrum, other.spectrum), kAlike) << "like " << other.name;
+            }
+        }
+        heard.push_back(it);
     }
 }
 

@@ -74,9 +74,7 @@ bool KeyValueFile::Save() {
     return true;
 }
 
-void KeyValueFile::Write(const std::string& path, std::string bytes, OldFile old) {
-    WriteFileSafely(path, bytes, old);
-}
+void KeyValueFile::Write(const std::string& path, std::string bytes, OldFile old) { WriteFileSafely(path, bytes, old); }
 
 bool KeyValueFile::GetBool(const std::string& key, bool fallback) const {
     const bool* value = std::get_if<bool>(Find(key));

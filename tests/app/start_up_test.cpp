@@ -35,7 +35,10 @@ std::string FailureWithin(Drive::Driver& driver, float seconds) {
 class StartUpTest : public DriveTest {
 protected:
     void WriteSettings(std::string_view json) { WriteFileSafely(dataFolder / "settings.json", json); }
-    KeyValueFile StoredSettings() { return KeyValueFile(dataFolder / "settings.json"); }
+    KeyValueFile StoredSettings() {
+        GameEntry::Setting().Flush();
+        return KeyValueFile(dataFolder / "settings.json");
+    }
     void EnterLevel() {
         WriteSettings(R"({"Agreement": true})");
         Play("until LevelManager\nwait 0.1");

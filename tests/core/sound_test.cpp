@@ -6,6 +6,7 @@
 #include "core/tables/resource_data.h"
 #include "platform/base/key_value_file.h"
 #include "platform/base/random.h"
+#include "platform/framework/settings.h"
 #include "support/ear.h"
 #include "support/engine_test.h"
 
@@ -76,6 +77,7 @@ TEST_F(SoundTest, AGroupsVolumeIsHeardAndSavedAtOnce) {
     EXPECT_TRUE(IsMuted(sounds, "SFX/UI"));
     EXPECT_FALSE(IsMuted(sounds, "SFX"));
 
+    GameEntry::Setting().Flush();
     const KeyValueFile saved(dataFolder / "settings.json");
     EXPECT_EQ(saved.GetFloat("Setting.SFXVolume", 1), 0);
     EXPECT_EQ(saved.GetFloat("Setting.SFX/UIVolume"), 0.5f);

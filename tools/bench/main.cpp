@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 
 #include "bench/arena.h"
 #include "drive/driver.h"
@@ -19,7 +20,18 @@ constexpr int kWarmUpFrames = 900;
 
 thread_local long allocations = 0;
 
-void Measure(Options options, int units, int frames) {
+// One line for each timed frame, in order, so that slow frames can be set beside what happened in them.
+void WriteFrames(const std::string& path, const std::vector<double>& milliseconds, const std::vector<int>& unitsAlive,
+                 const std::vector<long>& allocated) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return Log::Error("Can not write '{0}'.", path);
+    std::fprintf(file, "frame ms units allocations\n");
+    for (std::size_t frame = 0; frame < milliseconds.size(); ++frame)
+        std::fprintf(file, "%zu %.3f %d %ld\n", frame, milliseconds[frame], unitsAlive[frame], allocated[frame]);
+    std::fclose(file);
+}
+
+void Measure(Options options, int units, int frames, const std::string& timesPath) {
     Drive::Driver driver(std::move(options));
     Bench::Arena arena(driver, units);
     const auto runFrame = [&] {
@@ -30,22 +42,27 @@ void Measure(Options options, int units, int frames) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) runFrame();
 
     std::vector<double> milliseconds(frames);
-    double unitsAlive = 0;
+    std::vector<int> unitsAlive(frames);
+    std::vector<long> allocated(frames);
     int drawCalls = 0;
     const long hitsBefore = arena.HitsSoFar(), allocationsBefore = allocations;
-    for (double& time : milliseconds) {
+    for (int frame = 0; frame < frames; ++frame) {
+        const long allocationsSoFar = allocations;
         const auto start = std::chrono::steady_clock::now();
         drawCalls = std::max(drawCalls, runFrame());
-        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        unitsAlive += arena.UnitsAlive();
+        milliseconds[frame] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        allocated[frame] = allocations - allocationsSoFar;
+        unitsAlive[frame] = arena.UnitsAlive();
     }
+    if (!timesPath.empty()) WriteFrames(timesPath, milliseconds, unitsAlive, allocated);
     std::sort(milliseconds.begin(), milliseconds.end());
     std::printf(
         "{\"units\": %.0f, \"hits_per_second\": %.0f, \"frame_ms_median\": %.3f, \"frame_ms_p99\": %.3f, "
         "\"draw_calls\": %d, \"allocations_per_frame\": %.2f}\n",
-        unitsAlive / frames, static_cast<double>(arena.HitsSoFar() - hitsBefore) / frames / Drive::Driver::kFrame,
-        milliseconds[frames / 2], milliseconds[frames * 99 / 100], drawCalls,
-        static_cast<double>(allocations - allocationsBefore) / frames);
+        std::accumulate(unitsAlive.begin(), unitsAlive.end(), 0.0) / frames,
+        static_cast<double>(arena.HitsSoFar() - hitsBefore) / frames / Drive::Driver::kFrame, milliseconds[frames / 2],
+        milliseconds[frames * 99 / 100], drawCalls, static_cast<double>(allocations - allocationsBefore) / frames);
 }
 
 }  // namespace
@@ -61,9 +78,11 @@ void Measure(Options options, int units, int frames) {
 
 int main(int argc, char** argv) {
     int units = 2000, frames = 1200;
+    std::string timesPath;
     CLI::App commandLine("Times the frames of a battle of twelve armies.");
     commandLine.add_option("--units", units, "Units in all")->check(CLI::Range(180, 20'000));
     commandLine.add_option("--frames", frames, "Frames to time")->check(CLI::Range(1, 1'000'000));
+    commandLine.add_option("--times", timesPath, "Writes each timed frame's milliseconds, units and allocations here");
     CLI11_PARSE(commandLine, argc, argv);
 
     Options options;
@@ -71,7 +90,7 @@ int main(int argc, char** argv) {
     options.dataFolder = std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX";
     if (!mkdtemp(options.dataFolder.data())) return 1;
     try {
-        Measure(options, units, frames);
+        Measure(options, units, frames, timesPath);
     } catch (const std::exception& failure) {
         Log::Error(failure.what());
     }

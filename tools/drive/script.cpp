@@ -17,6 +17,7 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
+#include "platform/framework/settings.h"
 #include "platform/outside/save_store.h"
 
 namespace Orvane::Drive {
@@ -209,7 +210,11 @@ constexpr StepKind kSteps[] = {
     {"pace", SetPace},
     {"drawing", [](Step& step) { step.driver.DrawEvery(step.Number<int>()); }},
     {"resize", [](Step& step) { step.driver.Resize(step.Point()); }},
-    {"flush", [](Step&) { Service<SaveStore>().Flush(); }},
+    {"flush",
+     [](Step&) {
+         Service<SaveStore>().Flush();
+         Service<Settings>().Flush();
+     }},
     {"record", PrintRecord},
     {"tally", PrintTally},
     {"memory", PrintMemory},

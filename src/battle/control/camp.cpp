@@ -7,12 +7,6 @@
 #include "data/managers/data_hero.h"
 
 namespace Orvane {
-namespace {
-
-// How much a soldier's health counts in its army's total.
-float SoldierWeight() { return Balance::Number("battle_hp_k_troops"); }
-
-}  // namespace
 
 Camp::Camp(Side& side, int id, int heroDataId, int troopDataId, int number)
     : SideId(side.SideId),
@@ -73,17 +67,19 @@ void Camp::AutoHeal() {
         side_.levelControl.RecoverSoldier(SideId, CampId, CampHeroDataId, CampTroopDataId, HeroInfo());
 }
 
-BIorF Camp::GetAllCampMaxHealth() const {
+float Camp::SoldierWeight() { return Balance::Number("battle_hp_k_troops"); }
+
+BIorF Camp::GetAllCampMaxHealth(float soldierWeight) const {
     const DataHero& heroes = *side_.levelControl.dataHero;
     const EntityUnitLogicBase* hero = IsHeroAlive ? Hero() : nullptr;
     const BIorF heroHealth = hero ? hero->maxHealth : BIorF(heroes.GetHeroData(CampHeroDataId)->Hp);
     return heroHealth +
-           heroes.GetTroopData(CampTroopDataId)->HpHeritage * heroHealth * BIorF(UnitCount) * SoldierWeight();
+           heroes.GetTroopData(CampTroopDataId)->HpHeritage * heroHealth * BIorF(UnitCount) * soldierWeight;
 }
 
-BIorF Camp::GetAllCampCurrentHealth() const {
-    const auto addUp = [this](auto total) {
-        const decltype(total) weight = SoldierWeight();
+BIorF Camp::GetAllCampCurrentHealth(float soldierWeight) const {
+    const auto addUp = [&](auto total) {
+        const decltype(total) weight = soldierWeight;
         for (float health : soldierHealth_) total += weight * health;
         return total;
     };

@@ -34,8 +34,10 @@ public:
     // Heals the hurt; when there are none, brings back some of the fallen soldiers.
     void AutoHeal();
 
-    BIorF GetAllCampMaxHealth() const;
-    BIorF GetAllCampCurrentHealth() const;
+    // `soldierWeight` is how much a soldier's health counts in its army's total: SoldierWeight().
+    BIorF GetAllCampMaxHealth(float soldierWeight) const;
+    BIorF GetAllCampCurrentHealth(float soldierWeight) const;
+    static float SoldierWeight();
 
     const int SideId, CampId, CampHeroDataId, CampTroopDataId;
     int CampNumber;  // its place in the side's formation; 0 is the main camp's

@@ -63,13 +63,15 @@ void Side::ResetCampNumber() {
 
 const BIorF& Side::GetAllSideMaxHealth() {
     CurrentMaxHealth = {};
-    for (const auto& [campId, camp] : Camps) CurrentMaxHealth += camp->GetAllCampMaxHealth();
+    const float soldierWeight = Camps.IsEmpty() ? 0 : Camp::SoldierWeight();
+    for (const auto& [campId, camp] : Camps) CurrentMaxHealth += camp->GetAllCampMaxHealth(soldierWeight);
     return CurrentMaxHealth;
 }
 
 const BIorF& Side::GetAllSideCurrentHealth() {
     CurrentHealth = {};
-    for (const auto& [campId, camp] : Camps) CurrentHealth += camp->GetAllCampCurrentHealth();
+    const float soldierWeight = Camps.IsEmpty() ? 0 : Camp::SoldierWeight();
+    for (const auto& [campId, camp] : Camps) CurrentHealth += camp->GetAllCampCurrentHealth(soldierWeight);
     return CurrentHealth;
 }
 

@@ -63,8 +63,8 @@ bool KeyValueFile::Save() {
     Json object = Json::object();
     for (const auto& entry : values_) std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
     try {
-        WriteFileSafely(path_, object.dump(2, ' ', false, Json::error_handler_t::replace) + '\n',
-                        fileIsGood_ ? OldFile::KeepAsBackup : OldFile::Drop);
+        Write(path_, object.dump(2, ' ', false, Json::error_handler_t::replace) + '\n',
+              fileIsGood_ ? OldFile::KeepAsBackup : OldFile::Drop);
     } catch (const std::system_error& error) {
         Log::Error("Can not save '{0}': {1}", path_, error.what());
         return false;
@@ -73,6 +73,8 @@ bool KeyValueFile::Save() {
     fileIsGood_ = true;
     return true;
 }
+
+void KeyValueFile::Write(const std::string& path, std::string bytes, OldFile old) { WriteFileSafely(path, bytes, old); }
 
 bool KeyValueFile::GetBool(const std::string& key, bool fallback) const {
     const bool* value = std::get_if<bool>(Find(key));

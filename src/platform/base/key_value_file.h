@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/base/files.h"
 #include "platform/base/ordered_map.h"
 
 namespace Orvane {
@@ -15,6 +16,7 @@ class KeyValueFile {
 public:
     // Reads the file. An unreadable one gives its backup, or nothing, and a warning.
     explicit KeyValueFile(std::string path);
+    virtual ~KeyValueFile() = default;
 
     // The values of this JSON object answer for keys that are not set, and are never saved. False when it is not one.
     bool SetDefaults(std::string_view json);
@@ -34,6 +36,15 @@ public:
     bool Remove(const std::string& key);
 
     using Value = std::variant<bool, std::int64_t, double, std::string>;
+
+protected:
+    // Writes the file as WriteFileSafely does, which is what it does unless a kind of file hands the writing on.
+    virtual void Write(const std::string& path, std::string bytes, OldFile old);
+    // For a write that was handed on and has failed: the next Save tries again, and treats the old file as before.
+    void KeepUnsaved(OldFile old) {
+        changed_ = true;
+        fileIsGood_ = old == OldFile::KeepAsBackup;
+    }
 
 private:
     const Value* Find(const std::string& key) const;

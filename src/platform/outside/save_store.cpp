@@ -1,9 +1,9 @@
 #include "platform/outside/save_store.h"
 
+#include "platform/base/background_writer.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
-#include "platform/outside/background_writer.h"
 #include "platform/outside/folder_lock.h"
 
 namespace Orvane {

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "platform/base/files.h"
 #include "platform/framework/config.h"
@@ -94,6 +96,31 @@ TEST_F(Loading, SettingsOverrideTheShippedDefaultsAndAreSavedOnQuitting) {
     EXPECT_EQ(GameEntry::Setting().GetString("Id"), "own");
     EXPECT_EQ(GameEntry::Setting().GetString("Page"), "shipped");
     EXPECT_EQ(ReadFile(dataFolder / "settings.json")->find("Page"), std::string::npos);
+}
+
+TEST_F(Loading, ASettingsWriteThatFailsIsAnErrorLeavesTheOldFileAndIsTriedAgain) {
+    Settings& settings = GameEntry::Setting();
+    const auto stored = [&] {
+        settings.Save();
+        settings.Flush();
+        return ReadFile(dataFolder / "settings.json").value_or("");
+    };
+    settings.SetString("Id", "old");
+    EXPECT_THAT(stored(), testing::HasSubstr("old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    settings.SetString("Id", std::string(5000, 'x'));
+    const std::string afterFailure = stored();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(log.TakeErrors("Can not save"), 1);
+    EXPECT_THAT(afterFailure, testing::HasSubstr("old"));
+    EXPECT_THAT(stored(), testing::HasSubstr("xxxxx"));
 }
 
 TEST_F(Loading, ScenesLoadBesideTheStartSceneAndUnload) {

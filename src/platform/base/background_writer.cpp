@@ -1,4 +1,4 @@
-#include "platform/outside/background_writer.h"
+#include "platform/base/background_writer.h"
 
 #include "platform/base/files.h"
 #include "platform/base/format.h"
@@ -14,9 +14,9 @@ BackgroundWriter::~BackgroundWriter() {
     thread_.join();
 }
 
-void BackgroundWriter::Write(const std::string& path, std::string bytes) {
+void BackgroundWriter::Write(const std::string& path, std::string bytes, OldFile old) {
     const std::lock_guard lock(mutex_);
-    waiting_.Set(path, std::move(bytes));
+    waiting_.Set(path, {std::move(bytes), old});
     changed_.notify_all();
 }
 
@@ -36,14 +36,14 @@ void BackgroundWriter::Work() {
         changed_.wait(lock, [this] { return !waiting_.IsEmpty() || ending_; });
         if (waiting_.IsEmpty()) return;
         const std::string path = waiting_.begin()->first;
-        const std::string bytes = std::move(waiting_.At(path));
+        const Waiting next = std::move(waiting_.At(path));
         waiting_.Remove(path);
         writing_ = true;
         lock.unlock();
 
         std::string failure;
         try {
-            WriteFileSafely(path, bytes);
+            WriteFileSafely(path, next.bytes, next.old);
         } catch (const std::exception& error) {
             failure = Format("Can not save '{0}': {1}", path, error.what());
         }

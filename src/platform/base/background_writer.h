@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/files.h"
 #include "platform/base/ordered_map.h"
 
 namespace Orvane {
@@ -17,7 +18,7 @@ public:
     // Writes what still waits.
     ~BackgroundWriter();
 
-    void Write(const std::string& path, std::string bytes);
+    void Write(const std::string& path, std::string bytes, OldFile old = OldFile::KeepAsBackup);
     void WaitUntilIdle();
     // One text for each write that has failed since the last call.
     std::vector<std::string> TakeFailures();
@@ -25,9 +26,14 @@ public:
 private:
     void Work();
 
+    struct Waiting {
+        std::string bytes;
+        OldFile old;
+    };
+
     std::mutex mutex_;
     std::condition_variable changed_;
-    OrderedMap<std::string, std::string> waiting_;  // bytes by path
+    OrderedMap<std::string, Waiting> waiting_;  // by path
     std::vector<std::string> failures_;
     bool writing_ = false, ending_ = false;
     std::thread thread_;

@@ -15,8 +15,9 @@ using namespace Orvane;
 
 namespace {
 
-// Long enough for every pool to fill.
-constexpr int kWarmUpFrames = 900;
+// Long enough for every pool to fill. The pools grow most after the heroes' area skills have felled hundreds at once,
+// which they do every eight seconds or so, so the warm-up takes in two such blows.
+constexpr int kWarmUpFrames = 1500;
 
 thread_local long allocations = 0;
 

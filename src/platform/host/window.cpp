@@ -30,6 +30,26 @@ void HandleStopSignals(void (*handler)(int)) {
 
 double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
+// With the debug log on, says every few seconds how many frames were shown and the longest wait between two.
+class FrameReport {
+public:
+    void Shown(double now) {
+        if (!Log::IsOn(Log::Level::Debug)) return;
+        if (frames_++ == 0) start_ = now;
+        else longest_ = std::max(longest_, now - last_);
+        last_ = now;
+        if (now - start_ < kPeriod) return;
+        Log::Debug("{0} frames a second, the longest {1} ms apart", static_cast<int>((frames_ - 1) / (now - start_)),
+                   static_cast<int>(longest_ * 1000));
+        frames_ = 1, start_ = now, longest_ = 0;
+    }
+
+private:
+    static constexpr double kPeriod = 5;
+    int frames_ = 0;
+    double start_ = 0, last_ = 0, longest_ = 0;
+};
+
 // Where there is no display the library falls back on a driver that shows nothing; that only counts when asked for.
 bool StartVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
@@ -95,6 +115,7 @@ Window::~Window() { HandleStopSignals(SIG_DFL); }
 
 void Window::Run(Engine& engine) {
     double lastFrame = Seconds(), due = lastFrame;
+    FrameReport report;
     while (!engine.IsQuitting() && !stopSignalled) {
         if (hidden_) SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
@@ -107,6 +128,7 @@ void Window::Run(Engine& engine) {
         lastFrame = now;
         gpu_->Draw(Stage::Draw(), viewport_.area);
         SDL_GL_SwapWindow(handles_.window);
+        report.Shown(Seconds());
 
         // Where the swap waits for the display this is already past; not every driver's does.
         due = std::max(due + DisplayPeriod(), Seconds() - DisplayPeriod());

@@ -183,17 +183,20 @@ round_kills() {
     echo "$kills kills, $mid_write of them with a file half written"
 }
 
-# Fifty matches in one game. The first ones fill the pools and the caches, so the last ten are held against the second.
+# Eighty matches in one game. The pools and the caches grow until they have met the largest battles, which at the top
+# division takes some forty matches; after that the heap must stay where it is, so the last ten are held against the
+# fourth ten.
 round_memory() {
     local match
     record "$divisions" "[$top_level]" 1000 $(seq "$heroes")
-    { echo "drawing 60" && for match in {1..50}; do whole_match && echo "memory"; done; } >script
+    { echo "drawing 60" && for match in {1..80}; do whole_match && echo "memory"; done; } >script
     drive "$1" >memory
     awk '{ heap[int((NR - 1) / 10)] += $1 / 10; resident = $2 }
         END {
-            printf "heap in KB by tens of matches: %d %d %d %d %d; at most %d KB resident\n",
-                heap[0], heap[1], heap[2], heap[3], heap[4], resident
-            exit heap[4] > heap[1] * 1.05
+            printf "heap in KB by tens of matches:"
+            for (ten = 0; ten < 8; ++ten) printf " %d", heap[ten]
+            printf "; at most %d KB resident\n", resident
+            exit heap[7] > heap[3] * 1.05
         }' memory
 }
 

@@ -128,8 +128,10 @@ TEST_F(HeroTutorialTest, DetailsClosedBeforeTheFifthUpgradePointAtTheBattleTabAn
         Tap(Card(0) + "/heroDetailInfoBtn");
         AwaitDetail();
         driver.Tap(Detail("closeBtn"));
-        if (hasty) driver.Tap("battle_toggle");
-        else Follow("battle_toggle", "");
+        if (hasty)
+            driver.Tap("battle_toggle");
+        else
+            Follow("battle_toggle", "");
         Play("until UIBattlePrepareForm 1\ngone UIHeroForm 1");
         EXPECT_EQ(PointedAt(), nullptr);
         EXPECT_FALSE(IsShown("UIGuideForm/mask"));

@@ -89,7 +89,8 @@ void UIHeroSlotCell::ShowFree() {
         widgets.FindObject("selectHeroContent")->SetActive(true);
         return SetPedestalSkin(widgets, kFreeSkin);
     }
-    RefreshCell(HeroSlotState::Lock);
+    // It looks locked until the padlock has burst, but it is free already and takes a hero that is offered.
+    ShowLocked();
     hasYetToOpen[HeroSlotId] = false;
     SkeletonGraphic& opening = *widgets.FindSkeletonUI("unlockSkeleton");
     opening.Object().SetActive(true);

@@ -35,7 +35,7 @@ private:
     int TakeOfferedHero();
 
     int HeroSlotId = 0;
-    HeroSlotState heroSlotState{};       // as drawn: a slot that is opening still counts as locked
+    HeroSlotState heroSlotState{};       // as drawn: a slot that is opening is free
     const HeroData* heroData = nullptr;  // the last hero drawn
     int toSwitchHeroId = kNoHero;
     HeroDisplay figures_;

@@ -9,6 +9,7 @@
 #include "platform/widgets/skeleton_graphic.h"
 #include "platform/widgets/toggle.h"
 #include "ui/common/feedback.h"
+#include "ui/common/tutorial.h"
 #include "ui/menu/main/ui_main_form.h"
 
 namespace Orvane {
@@ -66,6 +67,8 @@ void UIMainForm::SetUnlockInfo(Toggle& tab) { LockMask(tab).Get<Button>()->onCli
 
 void UIMainForm::OnBattleToggle(bool isOn) {
     if (isOn) {
+        // The finger on this tab has done its work, even if it had yet to show; the page points on if it leads on.
+        if (Tutorial::IsDue(GuideStep::GuideStartBattle)) Tutorial::HidePointer();
         ShowPlayerButtons(true);
         OpenPage(EnumUIForm::UIBattlePrepareForm, MainFormToggleType::Battle);
         Tween::LocalMove(this, *moveSwitch, battleToggle->Object().LocalPosition(), swithcMoveTime);

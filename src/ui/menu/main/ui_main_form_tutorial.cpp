@@ -51,9 +51,8 @@ void UIMainForm::LaunchTutorialBattle() {
 }
 
 void UIMainForm::OnStartGuideStep(const StartGuideStepEventArgs& event) {
-    // Only the battle page takes the finger off the tab, as it opens, and only once the upgrades are done.
-    const bool leadsOn = !battleToggle->IsOn() && !Tutorial::IsDue(GuideStep::GuideUpgradeHero);
-    if (event.ShouldStartGuideStep == GuideStep::GuideStartBattle && leadsOn)
+    // A tab that is on already does nothing when tapped, so the mask would keep the player from the page under it.
+    if (event.ShouldStartGuideStep == GuideStep::GuideStartBattle && !battleToggle->IsOn())
         Tutorial::PointAt(battleToggle->Object(), GuideStep::GuideStartBattle);
 }
 

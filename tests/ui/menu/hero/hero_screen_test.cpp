@@ -143,6 +143,21 @@ TEST_F(HeroScreenTest, ANewSlotOpensOnceAndALockedOneNamesItsDivision) {
     EXPECT_FALSE(IsShown(Slot(1) + "/unlockSkeleton"));
 }
 
+TEST_F(HeroScreenTest, ASlotThatIsOpeningTakesAHero) {
+    Record().isPlayUnlockSkeleton1[1] = true;
+    OpenScreen();
+    const int hero = HeroLists::Owned()[1];
+    Tap(Card(1));
+    Tap("switchBtn");
+    ASSERT_TRUE(IsShown(Slot(1) + "/unlockSkeleton")) << "the slot has finished opening";
+    EXPECT_TRUE(IsShown(Slot(1) + "/switchHeroIcon"));
+    Tap(Slot(1) + "/heroSwitchBtn");
+    EXPECT_EQ(Record().currentHeroSlotInfos[1].heroId, hero);
+    driver.Wait(1.5f);
+    EXPECT_TRUE(IsShown(Slot(1) + "/heroContent"));
+    EXPECT_FALSE(IsShown(Slot(1) + "/unlockSkeleton") || IsShown(Slot(1) + "/selectHeroContent"));
+}
+
 TEST_F(HeroScreenTest, ALockedHeroIsGreyUntilItsCardsUnlockItOnce) {
     SetHero(2, 0, 1);
     Restart();

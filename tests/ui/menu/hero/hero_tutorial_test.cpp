@@ -118,6 +118,28 @@ TEST_F(HeroTutorialTest, TheDetailsOpenedFromTheBattlePageLeadBackToABattle) {
     Play("tap UIBattlePrepareForm/battle_btn\nuntil UIBattleMatchForm 2");
 }
 
+TEST_F(HeroTutorialTest, DetailsClosedBeforeTheFifthUpgradePointAtTheBattleTabAndLetGoThere) {
+    for (GuideStep step : {GuideStep::GuideUpgradeHero, GuideStep::GuideStartBattle})
+        Record().guideInfo.Set(step, GuideInfo::Due(step));
+    for (const bool hasty : {false, true}) {
+        SCOPED_TRACE(hasty ? "a tap before the finger is up" : "a tap where the finger points");
+        OpenScreen();
+        Tap(Card(0));
+        Tap(Card(0) + "/heroDetailInfoBtn");
+        AwaitDetail();
+        driver.Tap(Detail("closeBtn"));
+        if (hasty)
+            driver.Tap("battle_toggle");
+        else
+            Follow("battle_toggle", "");
+        Play("until UIBattlePrepareForm 1\ngone UIHeroForm 1");
+        EXPECT_EQ(PointedAt(), nullptr);
+        EXPECT_FALSE(IsShown("UIGuideForm/mask"));
+    }
+    EXPECT_TRUE(Tutorial::IsDue(GuideStep::GuideUpgradeHero));
+    Play("tap UIBattlePrepareForm/battle_btn\nuntil UIBattleMatchForm 2");
+}
+
 TEST_F(HeroTutorialTest, TheScreenShowsAnAdUnlessTheUnlockStepIsDue) {
     int ads = 0;
     Lifetime listening;

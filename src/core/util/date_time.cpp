@@ -44,10 +44,23 @@ DateTime DateTime::LocalOf(std::int64_t unixSeconds) {
 }
 
 std::int64_t DateTime::LocalToUnixSeconds() const {
-    // The offset depends on the moment that is being looked for; a first guess comes near enough to tell it.
     const std::int64_t shown = (Ticks - kEpochTicks) / kTicksPerSecond;
-    const int offset = Clock::LocalOffsetSeconds(shown - Clock::LocalOffsetSeconds(shown));
-    return (Ticks - kEpochTicks - offset * kTicksPerSecond) / kTicksPerSecond;
+    // The offset depends on the moment that is being looked for; a first guess comes near enough to tell it, and the
+    // offset at the moment guessed is the only other one to try.
+    const int guess = Clock::LocalOffsetSeconds(shown - Clock::LocalOffsetSeconds(shown));
+    const int other = Clock::LocalOffsetSeconds(shown - guess);
+    for (const int offset : {guess, other})
+        if (Clock::LocalOffsetSeconds(shown - offset) == offset)
+            return (Ticks - kEpochTicks - offset * kTicksPerSecond) / kTicksPerSecond;
+
+    // The clocks went forward over it, at a moment between the two in which it would have been shown.
+    std::int64_t before = shown - std::max(guess, other), after = shown - std::min(guess, other);
+    const int offsetBefore = Clock::LocalOffsetSeconds(before);
+    while (after - before > 1) {
+        const std::int64_t middle = before + (after - before) / 2;
+        (Clock::LocalOffsetSeconds(middle) == offsetBefore ? before : after) = middle;
+    }
+    return after;
 }
 
 int DateTime::Year() const { return static_cast<int>(CalendarDay(*this).year()); }

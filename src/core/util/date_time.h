@@ -19,7 +19,8 @@ struct DateTime {
     // Moments outside the years 1 to 9999 give the nearest one inside.
     static DateTime UtcOf(std::int64_t unixSeconds);
     static DateTime LocalOf(std::int64_t unixSeconds);
-    // The Unix seconds at which the local clock shows this, truncated toward zero.
+    // The Unix seconds at which the local clock shows this, truncated toward zero. A time that the clocks skip as they
+    // go forward gives the moment they skip it, so a day whose midnight is skipped begins at its first moment.
     std::int64_t LocalToUnixSeconds() const;
 
     int Year() const;

@@ -1,6 +1,7 @@
 #include "core/util/time_utility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/base/clock.h"
@@ -31,6 +32,9 @@ DateTime ThisMonday() {
     return today.AddDays(-today.DaysSinceMonday());
 }
 
+// The local date after that of the moment.
+DateTime Tomorrow(std::int64_t timeStamp) { return DateTime::LocalOf(timeStamp).Date().AddDays(1); }
+
 bool IsWithin(std::int64_t timeStamp, DateTime start, int days) {
     const DateTime time = DateTime::LocalOf(timeStamp);
     return time >= start && time < start.AddDays(days);
@@ -57,14 +61,16 @@ bool CheckWithinThisWeek(std::int64_t timeStamp) { return IsWithin(timeStamp, Th
 std::int64_t CalRemainTimeForPeriod(int period) {
     if (period != 1 && period != kDaysPerWeek) throw std::invalid_argument("不支持的周期参数");
     const std::int64_t now = GetCurrentTimeStamp();
-    DateTime end = DateTime::LocalOf(now).Date().AddDays(1);
+    DateTime end = Tomorrow(now);
     if (period == kDaysPerWeek) end = end.AddDays(kSunday - end.DaysSinceMonday());
     return end.LocalToUnixSeconds() - now;
 }
 
+// In real seconds, like the other spans: a day on which the clocks change is not 24 hours long.
 double GetToNextDayRemainingTime() {
-    const DateTime now = DateTime::Now();
-    return static_cast<double>(now.Date().AddDays(1).Ticks - now.Ticks) / DateTime::kTicksPerSecond - 1;
+    const double now = Clock::Now();
+    const auto tomorrow = Tomorrow(static_cast<std::int64_t>(std::floor(now))).LocalToUnixSeconds();
+    return static_cast<double>(tomorrow) - now - 1;
 }
 
 std::vector<DateTime> ConvertTimeStampListToUniqueDateList(const std::vector<std::int64_t>& timestamps) {

@@ -101,12 +101,19 @@ TEST_F(LevelControlTest, AnEntityOnItsWayTakesOnThePauseAndIsNeverLeftFrozen) {
 
 TEST_F(LevelControlTest, AnExplosionThatWipesOutAnArmyHitsNoneOfItsHiddenUnits) {
     Stage({{{0, 0}}, {{0, 1}, {1}, 10}, {{12, 12}}});
+    const long hitsBefore = level->hitCount;
     level->ExplodeOnHit(kPlayerSideId, Vector2{0, 1}, 5, Blow(1e9f, kPlayerSideId));
+    // The robot's hero arrived before its soldiers, so it is hit first, and its fall hides them before their turn.
+    EXPECT_EQ(level->hitCount - hitsBefore, 1);
     EXPECT_EQ(level->FindSide(kRobot), nullptr);
     EXPECT_EQ(level->allUnits.Size(), 6);
     EXPECT_EQ(Hero(kPlayerSideId).GetCurrentHealthRate(), 1);
+
+    // Nor does anything reach them later, the skill of their fallen hero included.
     level->UseHeroSkill(CampIdOf(kRobot, 1));
     driver.Wait(0.5f);
+    EXPECT_EQ(level->hitCount - hitsBefore, 1);
+    EXPECT_FALSE(level->rageSkillsFired.Contains(CampIdOf(kRobot, 1)));
 }
 
 TEST_F(LevelControlTest, TheBorderClosesOnScheduleAndHurtsThoseOutside) {
@@ -127,13 +134,17 @@ TEST_F(LevelControlTest, TheBorderClosesOnScheduleAndHurtsThoseOutside) {
 }
 
 TEST_F(LevelControlTest, RefillsStopAtTheirLimitsAndBossesDoNotCount) {
+    // A free unit counts a frame after it is shown. The shipped interval is cut to 0 s, a free unit a frame, so one
+    // more is already on its way when the limit is reached; a second apart, none is.
+    GameEntry::Config().RemoveConfig("battle_refresh_troop_interval");
+    GameEntry::Config().AddConfig("battle_refresh_troop_interval", "1000");
     map->NenutsDefault = {{101, 1}};
     map->NeutsLimit = 1;
     map->FreeUnitLimit = 3;
     Stage({{{-18, -18}}, {{18, 18}}});
     driver.Wait(2 * Balance::WholeSeconds("battle_refresh_monster_interval") + 1);
     EXPECT_EQ(level->dicMonsters.Size(), 2);
-    EXPECT_THAT(level->dicFreeUnits.Size(), testing::AllOf(testing::Ge(3), testing::Le(4)));
+    EXPECT_EQ(level->dicFreeUnits.Size(), 3);
 }
 
 TEST_F(LevelControlTest, ADragSteersTheArmyToTheMapsMarginWithTheCameraInsideTheMap) {

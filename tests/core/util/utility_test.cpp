@@ -17,6 +17,7 @@ namespace Orvane {
 namespace {
 
 using namespace TimeUtility;
+using Test::TimeZone, Test::kCentralEurope, Test::kHavana, Test::kSantiago;
 using testing::UnorderedElementsAre;
 
 constexpr int kHour = 3'600;
@@ -27,7 +28,7 @@ class LocalTime : public Test::EngineTest {
 protected:
     static constexpr std::int64_t kMonday = 1'805'670'000;  // 2027-03-22 00:00
 
-    Orvane::Test::CentralEuropeanTime zone;
+    TimeZone zone{kCentralEurope};
 };
 
 TEST_F(LocalTime, DaysAndWeeksBeginAtLocalMidnight) {
@@ -56,6 +57,36 @@ TEST_F(LocalTime, TheDayOnWhichTheClocksGoForwardIsShorter) {
     EXPECT_EQ(GetCurrentTimeStampForLocalDate(true), kMonday);
     for (const std::int64_t inside : {kMonday, nextMonday - 1}) EXPECT_TRUE(CheckWithinThisWeek(inside));
     for (const std::int64_t outside : {kMonday - 1, nextMonday, INT64_MAX}) EXPECT_FALSE(CheckWithinThisWeek(outside));
+}
+
+// Days of 23 and 25 hours on either side of UTC. A day whose midnight the clocks skip begins at the first moment of
+// its date, and every count is of real seconds.
+TEST_F(LocalTime, ADayBeginsAtTheFirstMomentOfItsDateAndLastsUntilTheNextBegins) {
+    const struct {
+        const char* rule;
+        std::int64_t dayStart, now, nextDay;
+    } days[] = {
+        {kCentralEurope, 1'806'188'400, 1'806'190'200, 1'806'271'200},  // Sunday 2027-03-28, at 00:30
+        {kHavana, 1'709'960'400, 1'710'003'600, 1'710'046'800},         // Saturday 2024-03-09, at noon
+        {kHavana, 1'710'046'800, 1'710'086'400, 1'710'129'600},         // Sunday 2024-03-10, from 01:00
+        {kSantiago, 1'712'372'400, 1'712'415'600, 1'712'462'400},       // Saturday 2024-04-06, at noon
+        {kSantiago, 1'725'768'000, 1'725'807'600, 1'725'850'800},       // Sunday 2024-09-08, from 01:00
+    };
+    for (const auto& [rule, dayStart, now, nextDay] : days) {
+        SCOPED_TRACE(testing::Message() << rule << " at " << now);
+        const TimeZone there(rule);
+        Clock::Set(static_cast<double>(now));
+        EXPECT_EQ(GetCurrentTimeStampForLocalFirstDate(), dayStart);
+        EXPECT_EQ(CalRemainTimeForPeriod(1), nextDay - now);
+        EXPECT_EQ(GetToNextDayRemainingTime(), nextDay - now - 1);
+        for (const std::int64_t inside : {dayStart, nextDay - 1}) EXPECT_TRUE(CheckWithinToday(inside));
+        for (const std::int64_t outside : {dayStart - 1, nextDay}) EXPECT_FALSE(CheckWithinToday(outside));
+    }
+
+    // Saturday 23:00, an hour before a Sunday that begins at 01:00.
+    const TimeZone havana(kHavana);
+    Clock::Set(1'710'043'200);
+    EXPECT_EQ(CalRemainTimeForPeriod(7), kHour);
 }
 
 TEST_F(LocalTime, UniqueDatesAreThoseOfUtc) {

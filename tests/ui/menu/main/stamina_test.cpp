@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(driver.Text("diamondRemainCountText"), Format("Today's remaining counts: {0}", byDiamonds));
     }
 
-    CentralEuropeanTime zone;  // the game starts at 09:00
+    TimeZone zone{kCentralEurope};  // the game starts at 09:00
 };
 
 TEST_F(StaminaTest, ItRecoversWhileTheGameIsClosed) {

@@ -29,9 +29,9 @@ TEST_F(RoundSoundTest, MusicFollowsTheRoundAndTheFullestBattleDoesNotClip) {
     EXPECT_GT(ear.Listen(1).Level(), kAudible) << "the menu's music has not come back";
 }
 
-// The result's own sounds come after the battle's fanfare, which is stopped here so that only they can be heard. Leaving
-// with no star in the second division steps down to two stars of the first: the result sound plays as the form opens,
-// and the one star that goes out is heard after it has ended.
+// The result's own sounds come after the battle's fanfare, which is stopped here so that only they can be heard.
+// Leaving with no star in the second division steps down to two stars of the first: the result sound plays as the form
+// opens, and the one star that goes out is heard after it has ended.
 TEST_F(RoundSoundTest, TheResultAndItsStarAreHeardAfterABattle) {
     Record().divisionId = GetData<DataDivision>().GetAllDivisionData().All().at(1)->Id;
     Record().starNum = 0;

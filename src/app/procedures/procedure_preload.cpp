@@ -22,6 +22,7 @@
 #include "platform/framework/localization.h"
 #include "platform/framework/settings.h"
 #include "platform/outside/save_store.h"
+#include "ui/menu/main/ui_setting_form.h"
 
 namespace Orvane {
 namespace {
@@ -165,6 +166,7 @@ void ProcedurePreload::SetSoundComponent() {
         const float volume = GameEntry::Setting().GetFloat(SoundExtension::VolumeSettingOf(group->Name), 1);
         SoundExtension::SetVolume(sounds, group->Name, volume);
     }
+    UISettingForm::MatchVolumesToSwitches(GetData<DataPlayer>().userData);
 }
 
 void ProcedurePreload::StartPlayerRecord() {

@@ -1,5 +1,7 @@
 #include "ui/menu/main/ui_setting_form.h"
 
+#include <span>
+
 #include "core/assets/asset_caches.h"
 #include "core/sound/sound_extension.h"
 #include "core/ui/ui_behavior.h"
@@ -24,8 +26,17 @@ void ChangeBGImage(bool isOpen, Image& background) {
     background.sprite = SpriteLoadManage::Sprite("7_SettingForm", isOpen ? "ui_setting_1" : "ui_setting_3");
 }
 
-void SetAudible(std::string_view group, bool isOpen) {
-    SoundExtension::SetVolume(GameEntry::Sound(), group, isOpen ? 1 : 0);
+constexpr std::string_view kMusicGroups[] = {SoundExtension::kMusicGroup};
+constexpr std::string_view kSoundEffectGroups[] = {SoundExtension::kEffectsGroup, SoundExtension::kInterfaceGroup};
+
+void SetAudible(std::span<const std::string_view> groups, bool isOpen) {
+    for (const std::string_view group : groups) SoundExtension::SetVolume(GameEntry::Sound(), group, isOpen ? 1 : 0);
+}
+
+// A volume that the player set between silence and full is left as it is.
+void MatchToSwitch(std::span<const std::string_view> groups, bool isOpen) {
+    for (const std::string_view group : groups)
+        if ((SoundExtension::GetVolume(GameEntry::Sound(), group) > 0) != isOpen) SetAudible({&group, 1}, isOpen);
 }
 
 void OpenOutsidePage(const std::string& address) {
@@ -37,6 +48,11 @@ void OpenOutsidePage(const std::string& address) {
 }  // namespace
 
 ORVANE_COMPONENT(UISettingForm);
+
+void UISettingForm::MatchVolumesToSwitches(const UserData& record) {
+    MatchToSwitch(kMusicGroups, record.isOpenAmbinence);
+    MatchToSwitch(kSoundEffectGroups, record.isOpenSoundEffect);
+}
 
 void UISettingForm::OnInit(const Parcel& userData) {
     UIFormEx::OnInit(userData);
@@ -89,15 +105,16 @@ void UISettingForm::OnAmbinenceSwitichClick() {
     bool& isOpen = dataPlayer->userData.isOpenAmbinence;
     isOpen = !isOpen;
     ChangeSwitchState(isOpen, ambinence_);
-    SetAudible(SoundExtension::kMusicGroup, isOpen);
+    SetAudible(kMusicGroups, isOpen);
+    dataPlayer->SaveData();
 }
 
 void UISettingForm::OnSoundEffectClick() {
     bool& isOpen = dataPlayer->userData.isOpenSoundEffect;
     isOpen = !isOpen;
     ChangeSwitchState(isOpen, soundEffect_);
-    SetAudible(SoundExtension::kEffectsGroup, isOpen);
-    SetAudible(SoundExtension::kInterfaceGroup, isOpen);
+    SetAudible(kSoundEffectGroups, isOpen);
+    dataPlayer->SaveData();
 }
 
 void UISettingForm::OnRateusBtnClick() { OpenOutsidePage(RateUSurl); }

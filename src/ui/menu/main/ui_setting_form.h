@@ -10,9 +10,15 @@ namespace Orvane {
 class DataPlayer;
 class Image;
 class UIBehavior;
+struct UserData;
 
 // The switches for music and sound effects, the language in use, and the way to the store page and the privacy policy.
 class UISettingForm final : public UIFormEx {
+public:
+    // The switches are in the record and the volumes in the settings, and the two files are written apart, so a kill
+    // can leave a switch on over a silent group, or off over a sounding one. At start the groups follow the switches.
+    static void MatchVolumesToSwitches(const UserData& record);
+
 private:
     struct Switch {
         Image* background = nullptr;

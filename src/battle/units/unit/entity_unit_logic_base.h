@@ -10,6 +10,7 @@
 namespace Orvane {
 
 class Camp;
+class GiveWay;
 class Side;
 class SkeletonRenderer;
 class SpriteRenderer;
@@ -204,6 +205,10 @@ private:
     SceneObject *healthPreference = nullptr, *sideCircle = nullptr;
     WorldText* healthText = nullptr;
     SpriteRenderer *healthFill = nullptr, *sideCircleRenderer = nullptr;
+    // What marks out the player's own army: its heroes' marks, and its label before all others.
+    SpriteRenderer* ownMark = nullptr;
+    GiveWay* healthWay = nullptr;
+    int healthRank = 0;
 };
 
 }  // namespace Orvane

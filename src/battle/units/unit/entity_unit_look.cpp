@@ -7,6 +7,7 @@
 #include "core/util/int_string_utility.h"
 #include "data/tables/battle_views.h"
 #include "platform/base/format.h"
+#include "platform/engine/render/give_way.h"
 #include "platform/engine/render/sprite_renderer.h"
 #include "platform/engine/template.h"
 #include "platform/engine/text/world_text.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr float kFlashSeconds = 0.075f, kFlashAmount = 0.7f;
 constexpr float kBuffIconSpacing = 0.5f;
+// Above the others' labels and the player's own heroes' marks.
+constexpr int kOwnLabelRank = 2;
 
 // Rings that a template may carry to show the unit's ranges.
 void ScaleRangeRings(const SceneObject& rings, const BattlingUnit& stats, float bodyRadius) {
@@ -46,7 +49,10 @@ void EntityUnitLogicBase::FindParts() {
     if (healthPreference) {
         healthText = &healthPreference->Require<WorldText>();
         healthFill = &healthPreference->Require<SpriteRenderer>("health_fill");
+        healthWay = healthPreference->Get<GiveWay>();
+        if (healthWay) healthRank = healthWay->rank;
     }
+    ownMark = parts.Find<SpriteRenderer>("own_mark");
     sideCircle = parts.Find("side_circle");
     if (sideCircle) sideCircleRenderer = &sideCircle->Require<SpriteRenderer>("circle_sprite");
     tempCircles = parts.Find("temp_circles");
@@ -67,6 +73,12 @@ void EntityUnitLogicBase::DressUp() {
             SpriteLoadManage::Sprite("UnitAtk", Format("renwudiquan_{0}", sideId_ / kSideIdStep));
         sideCircleRenderer->color = side_ ? side_->SideColor : kWhite;
     }
+    const bool own = side_ && !side_->IsAI;
+    if (ownMark) {
+        ownMark->Object().SetActive(own);
+        if (own) ownMark->color = side_->SideColor;
+    }
+    if (healthWay) healthWay->rank = healthRank + (own ? kOwnLabelRank : 0);
     SetHealthPreference();
     DressSkeleton();
 }

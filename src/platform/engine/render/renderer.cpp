@@ -1,6 +1,7 @@
 #include "platform/engine/render/renderer.h"
 
 #include "platform/engine/fields.h"
+#include "platform/engine/render/give_way.h"
 #include "platform/engine/render/stage.h"
 
 namespace Orvane {
@@ -13,7 +14,10 @@ void Renderer::Read(Fields& fields) {
     fields.Read("material", material);
 }
 
-void Renderer::OnEnable() { Service<Stage>().renderers_.Add(this, stagePlace_); }
+void Renderer::OnEnable() {
+    giveWay_ = Object().GetInParents<GiveWay>();
+    Service<Stage>().renderers_.Add(this, stagePlace_);
+}
 
 void Renderer::OnDisable() { Service<Stage>().renderers_.Remove(stagePlace_); }
 

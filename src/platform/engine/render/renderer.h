@@ -28,6 +28,8 @@ enum class SortingLayer : std::uint8_t {
 // that began to run last is on top. One that is out of the camera's sight is not asked to draw.
 //
 // A subclass that overrides Read, OnEnable or OnDisable calls this class's too.
+class GiveWay;
+
 class Renderer : public Component {
 public:
     SortingLayer sortingLayer = SortingLayer::Default;
@@ -40,6 +42,8 @@ public:
     // A box around all that it draws, in the object's own space; nothing when it must always be asked to draw. Called
     // every frame, so a cheap and generous one is best.
     virtual std::optional<Rect> LocalBounds() const = 0;
+    // What it covers, in the same space, for what gives way to what (give_way.h): a text's letters, not its box.
+    virtual std::optional<Rect> InkBounds() const { return LocalBounds(); }
     // `toScreen` maps the object's own space to screen pixels. It must not change the scene.
     virtual void Draw(DrawList& list, const Affine& toScreen) = 0;
 
@@ -48,7 +52,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Stage;
+
     int stagePlace_ = -1;
+    Ref<GiveWay> giveWay_;
 };
 
 }  // namespace Orvane

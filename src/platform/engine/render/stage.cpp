@@ -32,14 +32,17 @@ const DrawList& Stage::Compose() {
 void Stage::DrawWorld(const Camera& camera) {
     const Affine worldToScreen = camera.WorldToScreen();
     const Rect view = camera.View();
+    givingWay_.LayOut(worldToScreen, view, list_.Clip());
     visible_.clear();
     keys_.clear();
     renderers_.ForEach([&](Renderer& renderer) {
         const Affine toWorld = renderer.Object().LocalToWorld();
         const std::optional<Rect> bounds = renderer.LocalBounds();
         if (bounds && !toWorld.Bounds(*bounds).Overlaps(view)) return;
+        Affine toScreen = worldToScreen * toWorld;
+        if (const GiveWay* way = renderer.giveWay_.Get(); way && !GiveWayLayout::Place(*way, toScreen)) return;
         keys_.push_back(SortKey(renderer, visible_.size()));
-        visible_.push_back({&renderer, worldToScreen * toWorld});
+        visible_.push_back({&renderer, toScreen});
     });
 
     std::sort(keys_.begin(), keys_.end());

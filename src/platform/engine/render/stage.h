@@ -7,6 +7,7 @@
 #include "platform/base/signal.h"
 #include "platform/engine/active_list.h"
 #include "platform/engine/render/draw_list.h"
+#include "platform/engine/render/give_way.h"
 
 namespace Orvane {
 
@@ -21,6 +22,7 @@ public:
     // Handlers append to the list: over the world, and over that the canvases.
     static Signal<DrawList&>& AfterWorld() { return Service<Stage>().afterWorld_; }
     static Signal<DrawList&>& Canvases() { return Service<Stage>().canvases_; }
+    static GiveWayLayout& GivingWay() { return Service<Stage>().givingWay_; }
 
 private:
     friend class Renderer;
@@ -37,6 +39,7 @@ private:
     ActiveList<Renderer> renderers_;
     std::vector<Visible> visible_;
     std::vector<std::uint64_t> keys_;
+    GiveWayLayout givingWay_;
     Signal<DrawList&> afterWorld_, canvases_;
 };
 

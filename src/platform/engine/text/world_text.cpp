@@ -19,6 +19,13 @@ std::optional<Rect> WorldText::LocalBounds() const {
     return Rect::Around(text.Centre(), text.Size() + roomForOutline);
 }
 
+std::optional<Rect> WorldText::InkBounds() const {
+    // The outline reaches a little beyond the letters.
+    constexpr float kOutline = 0.1f;
+    const Rect text = TextBounds(Rect::Around({}, box));
+    return Rect::Around(text.Centre(), text.Size() + Vector2{2 * kOutline, 2 * kOutline} * FontSize());
+}
+
 void WorldText::Draw(DrawList& list, const Affine& toScreen) {
     DrawText(list, toScreen, Rect::Around({}, box), color_);
 }

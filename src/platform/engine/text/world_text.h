@@ -19,6 +19,7 @@ public:
 
     void Read(Fields& fields) override;
     std::optional<Rect> LocalBounds() const override;
+    std::optional<Rect> InkBounds() const override;
     void Draw(DrawList& list, const Affine& toScreen) override;
 
 private:

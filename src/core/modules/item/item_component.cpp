@@ -20,9 +20,13 @@ Helper* MakeHelper(std::string_view typeName, std::string_view objectName, Scene
 }
 
 ItemGroup* GroupOf(const Item* item) {
-    if (item) return &static_cast<ItemGroup&>(item->Group());
-    Log::Warning("Item is invalid.");
-    return nullptr;
+    if (!item) {
+        Log::Warning("Item is invalid.");
+        return nullptr;
+    }
+    ItemGroup* group = Service<ItemManager>().GetItemGroup(*item);
+    if (!group) Log::Warning("Item group is invalid.");
+    return group;
 }
 
 }  // namespace

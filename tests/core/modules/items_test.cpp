@@ -162,16 +162,27 @@ TEST_F(Items, MisuseIsRefusedAndAHiddenLoadIsThrownAway) {
     EXPECT_FALSE(object.IsActive());
 }
 
-TEST_F(Items, FailuresAreLoggedAndTheModuleGoesOn) {
+TEST_F(Items, AFailingLogicIsLoggedAndItsItemStaysShown) {
     loader->ShowItem<Marker>(kRow);
-    items.ShowItem(7, {}, "Assets/none.prefab", kGroup);
     Settle();
     EXPECT_TRUE(loader->HasItem(1));
     EXPECT_EQ(log.TakeErrors("Item '[1]" + kAsset + "' OnShow with exception 'speechless'."), 1);
-    EXPECT_EQ(log.TakeWarnings("Load Item failure, asset name 'Assets/none.prefab', status 'NotExist'"), 1);
-    EXPECT_FALSE(items.IsLoadingItem(7));
+    EXPECT_FALSE(engine->IsQuitting());
     loader->HideItem(7);
     EXPECT_EQ(log.TakeErrors("Can find item('serial id:7') "), 1);
+}
+
+TEST_F(Items, AMissingAssetIsLoggedAndHeardOfBeforeItEndsTheGame) {
+    Withhold(kAsset);
+    loader->ShowItem<Marker>(kRow);
+    RunUntilQuit();
+    const std::string failure = "error message 'Load Item failure, asset name '" + kAsset + "', status 'NotExist'";
+    EXPECT_EQ(log.TakeWarnings("Show item failure, item id '1', asset name '" + kAsset +
+                               "', item group name 'Ground', " + failure),
+              1);
+    EXPECT_EQ(log.TakeWarnings("test Show item failure with " + failure), 1);
+    EXPECT_FALSE(items.IsLoadingItem(1));
+    EXPECT_THAT(engine->Failure().value_or(""), testing::HasSubstr(kAsset));
 }
 
 TEST_F(Items, ALockedInstanceOutlastsItsGroupsExpireTime) {

@@ -40,7 +40,7 @@ class EventSubscriber final : public Reference {
 public:
     static Pooled<EventSubscriber> Create(Owner owner);
 
-    // The handler takes `const Event&`, or nothing. Having no key, it ends only with UnSubscribeAll.
+    // The handler takes `const Event&`, or nothing. It has no key, so of the calls here only UnSubscribeAll ends it.
     template <class Event, class Callback>
     void Subscribe(Callback handler) {
         Subscribe(Event::EventId(), EventBus::Typed<Event>(std::move(handler)));

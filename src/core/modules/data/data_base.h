@@ -39,7 +39,7 @@ protected:
     void Subscribe(Callback handler) {
         Subscriber().Subscribe<Event>(std::move(handler));
     }
-    // `Subscribe(&DataHero::OnChange)`; `UnSubscribe(&DataHero::OnChange)` ends it.
+    // A method of the manager's own; UnSubscribe with the same method ends it.
     template <class Self, class Event>
     void Subscribe(void (Self::*method)(const Event&)) {
         Subscriber().Subscribe(static_cast<Self*>(this), method);

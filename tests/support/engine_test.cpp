@@ -14,6 +14,10 @@ void EngineTest::RunFrames(int count, float step) {
     for (int frame = 0; frame < count; ++frame) engine->RunFrame(step);
 }
 
+void EngineTest::RunUntilQuit(int count) {
+    for (int frame = 0; frame < count && !engine->IsQuitting(); ++frame) engine->RunFrame(kFrame);
+}
+
 void EngineTest::RunFor(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
 SceneObject& EngineTest::Make(std::string_view yaml, SceneObject* parent) {

@@ -29,6 +29,8 @@ protected:
     // Ends the game and starts another on the same data folder.
     void Restart(std::uint64_t seed = 1);
     void RunFrames(int count, float step = kFrame);
+    // Runs frames until the game quits and none after, as the host does; at most `count`.
+    void RunUntilQuit(int count = 60);
     void RunFor(float seconds);
 
     LogWatch log;

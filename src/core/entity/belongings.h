@@ -19,15 +19,17 @@ protected:
     void Subscribe(Callback handler) {
         Subscriber().Subscribe<Event>(std::move(handler));
     }
-    // `Subscribe(&UITipsForm::OnTips)`.
+    // `Subscribe(&UITipsForm::OnTips)`; `UnSubscribe(&UITipsForm::OnTips)` ends it.
     template <class Self, class Event>
     void Subscribe(void (Self::*method)(const Event&)) {
-        Subscribe<Event>([self = static_cast<Self*>(&owner_), method](const Event& event) { (self->*method)(event); });
+        Subscriber().Subscribe(static_cast<Self*>(&owner_), method);
     }
-    // Nothing when it has subscribed to nothing in this showing, so it may follow the base's close or hide.
-    template <class Event>
-    void UnSubscribe() {
-        if (eventSubscriber_) eventSubscriber_->UnSubscribe<Event>();
+    // Nothing when it has subscribed to nothing in this showing, so it may follow the base's close or hide; otherwise
+    // throws for a method that it has not subscribed.
+    template <class Self, class Event>
+    void UnSubscribe(void (Self::*method)(const Event&)) {
+        if (eventSubscriber_ && eventSubscriber_->HasOwner())
+            eventSubscriber_->UnSubscribe(static_cast<Self*>(&owner_), method);
     }
     void UnSubscribeAll();
 

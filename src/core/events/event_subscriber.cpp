@@ -1,5 +1,7 @@
 #include "core/events/event_subscriber.h"
 
+#include <algorithm>
+
 #include "core/game_entry.h"
 #include "platform/framework/framework_exception.h"
 
@@ -11,23 +13,27 @@ Pooled<EventSubscriber> EventSubscriber::Create(Owner owner) {
     return subscriber;
 }
 
-void EventSubscriber::Subscribe(int id, EventBus::Handler handler) {
+void EventSubscriber::Subscribe(int id, EventBus::Handler handler, EventHandlerKey key) {
     if (!handler) throw FrameworkException("Event handler is invalid.");
-    ids_.push_back(id);
-    GameEntry::Event().Subscribe(id, subscriptions_,
-                                 [owner = owner_, handler = std::move(handler)](const GameEventArgs& event) {
-                                     if (owner.IsAlive()) handler(event);
-                                 });
+    auto life = std::make_unique<Lifetime>();
+    GameEntry::Event().Subscribe(id, *life, [owner = owner_, handler = std::move(handler)](const GameEventArgs& event) {
+        if (owner.IsAlive()) handler(event);
+    });
+    records_.push_back({id, key, std::move(life)});
 }
 
-void EventSubscriber::UnSubscribe(int id) {
-    if (std::erase(ids_, id) == 0) throw FrameworkException("Event '{0}' not exists specified handler.", id);
-    GameEntry::Event().Unsubscribe(id, subscriptions_);
+void EventSubscriber::UnSubscribe(int id, const EventHandlerKey& key) {
+    if (!key) throw FrameworkException("Event handler is invalid.");
+    const auto found = std::find_if(records_.begin(), records_.end(),
+                                    [&](const Record& record) { return record.id == id && record.key == key; });
+    if (found == records_.end()) throw FrameworkException("Event '{0}' not exists specified handler.", id);
+    GameEntry::Event().Unsubscribe(id, *found->life);
+    records_.erase(found);
 }
 
 void EventSubscriber::UnSubscribeAll() {
-    subscriptions_.RenewRefs();
-    ids_.clear();
+    // Each handler ends with its life.
+    records_.clear();
 }
 
 void EventSubscriber::Clear() {

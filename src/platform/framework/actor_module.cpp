@@ -45,6 +45,13 @@ ActorGroup* ActorModule::FindGroup(const std::string& name) const {
     return group ? group->get() : nullptr;
 }
 
+ActorGroup* ActorModule::GroupOf(const Actor& actor) const {
+    // Compared, not followed: the group may be gone.
+    for (const auto& [name, group] : groups_)
+        if (group.get() == actor.group_) return group.get();
+    return nullptr;
+}
+
 std::vector<ActorGroup*> ActorModule::Groups() const {
     std::vector<ActorGroup*> groups;
     for (const auto& [name, group] : groups_) groups.push_back(group.get());
@@ -143,9 +150,13 @@ void ActorModule::ReleaseInstance(const Template& asset, SceneObject* instance) 
 void ActorModule::ShowInstance(const Request& request, Actor& actor, float duration) {
     actor.id_ = request.id;
     shown_.Set(request.id, &actor);
-    request.group.shown_.Add(&actor, actor.groupPlace_);
     actor.status_ = ActorStatus::WillInit;
+    const Ref<Actor> alive = &actor;
     actor.Init(request.logicType, request.userData);
+    // Destroyed by its own OnInit, before it joined its group.
+    if (!alive) return (void)shown_.Remove(request.id);
+    actor.status_ = ActorStatus::Inited;
+    request.group.shown_.Add(&actor, actor.groupPlace_);
     actor.status_ = ActorStatus::WillShow;
     actor.Show(request.userData);
     actor.status_ = ActorStatus::Showed;
@@ -206,6 +217,7 @@ void ActorModule::Shutdown() {
     HideAllLoaded({});
     HideAllLoading();
     recycleQueue_.clear();
+    groups_.Clear();
 }
 
 }  // namespace Orvane

@@ -76,6 +76,8 @@ protected:
 
     int GroupCount() const { return groups_.Size(); }
     ActorGroup* FindGroup(const std::string& name) const;
+    // Null when it has none, or its group is no longer one of this module's.
+    ActorGroup* GroupOf(const Actor& actor) const;
     std::vector<ActorGroup*> Groups() const;
     // On `root`, or else on a new object under the instance root.
     bool AddGroup(const std::string& name, PoolSettings settings, SceneObject* root = nullptr);

@@ -14,9 +14,10 @@ namespace Orvane {
 template <class Success, class Failure, class Parser>
 void ReadDataAsset(std::string_view kind, Owner owner, const std::string& assetName, int priority,
                    const Parcel& userData, Parser parse) {
+    // Every failure ends the game after this frame, so its news goes out at once, while its subscribers can hear it.
     const auto fail = [=](const std::string& message) {
         Log::Warning("Load {0} failure, asset name '{1}', error message '{2}'.", kind, assetName, message);
-        Service<EventBus>().Fire<Failure>(assetName, userData, message);
+        Service<EventBus>().FireNow(Pooled<GameEventArgs>(Failure::Create(assetName, userData, message)));
     };
     const auto take = [=](const TextAsset& asset) {
         bool fit = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -11,6 +12,14 @@
 #include "platform/framework/reference_pool.h"
 
 namespace Orvane {
+
+namespace Detail {
+// Whether a callback of this type can be empty.
+template <class Callback>
+constexpr bool kMayBeEmpty = std::is_pointer_v<Callback>;
+template <class Signature>
+constexpr bool kMayBeEmpty<std::function<Signature>> = true;
+}  // namespace Detail
 
 class GameEventArgs : public Reference {
 public:
@@ -67,8 +76,11 @@ public:
     // Calls the handlers before it returns.
     void FireNow(const Pooled<GameEventArgs>& event);
 
+    // An empty callback makes an empty handler, which Subscribe refuses.
     template <class Event, class Callback>
     static Handler Typed(Callback handler) {
+        if constexpr (Detail::kMayBeEmpty<Callback>)
+            if (!handler) return {};
         return [handler = std::move(handler)]([[maybe_unused]] const GameEventArgs& event) mutable {
             if constexpr (std::is_invocable_v<Callback&, const Event&>)
                 handler(static_cast<const Event&>(event));

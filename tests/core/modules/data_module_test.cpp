@@ -86,7 +86,7 @@ TEST_F(DataModule, OneUnknownNameInTheSceneRegistersNothing) {
     EXPECT_EQ(module.DataCount(), 0);
 }
 
-TEST_F(DataModule, AMissingTableIsLoggedAndEndsTheGame) {
+TEST_F(DataModule, AMissingTableIsLoggedBeforeItEndsTheGame) {
     const std::string path = "Assets/GameMain/DataTables/Scene_Missing.bytes";
     Asking& asking = module.AddData<Asking>();
     const P& bystander = module.AddData<P>();
@@ -95,7 +95,7 @@ TEST_F(DataModule, AMissingTableIsLoggedAndEndsTheGame) {
     asking.LoadDataTable("Scene_Missing");
     EXPECT_THROW(asking.LoadDataTable("Scene"), FrameworkException);
     GameEntry::Event().Fire<LoadDataTableSuccessEventArgs>(path, &notes);
-    RunFrames(2);
+    RunUntilQuit();
 
     EXPECT_FALSE(asking.IsPreloadReady());
     EXPECT_TRUE(bystander.IsPreloadReady());

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/entity/entity_logic_ex.h"
 #include "core/modules/item/item_component.h"
 #include "platform/framework/resources.h"
@@ -19,6 +21,32 @@ struct Marker : ItemLogicEx {
         const std::string* word = userData.As<std::string>();
         if (!word) throw std::runtime_error("speechless");
         FrameworkTest::Note(*word);
+    }
+};
+
+// Notes, as it is initialised and shown, its item's status and whether its group lists it yet.
+struct Roll : ItemLogicEx {
+    void Tell(std::string_view step) {
+        Item& item = CarryingItem();
+        const bool listed = static_cast<ItemGroup&>(item.Group()).HasItem(item.Id());
+        FrameworkTest::Note(Format("{} {} {}", step, static_cast<int>(item.Status()), listed ? "listed" : "unlisted"));
+    }
+    void OnInit(const Parcel& userData) override {
+        ItemLogicEx::OnInit(userData);
+        Tell("init");
+    }
+    void OnShow(const Parcel& userData) override {
+        ItemLogicEx::OnShow(userData);
+        Tell("show");
+    }
+};
+
+// Is gone as soon as it is initialised.
+struct Fleeting : ItemLogicEx {
+    void OnInit(const Parcel& userData) override {
+        ItemLogicEx::OnInit(userData);
+        Object().DestroyNow();
+        FrameworkTest::Note("fled");
     }
 };
 
@@ -78,6 +106,38 @@ TEST_F(Items, AreReusedInTheirFirstPoseWithoutASecondInit) {
     EXPECT_EQ(items.GetItemGroup(kGroup)->GetItem(kAsset), items.GetItem(2));
 }
 
+TEST_F(Items, JoinTheirGroupOnceInitialised) {
+    loader->ShowItem<Roll>(kRow);
+    Settle();
+    EXPECT_EQ(TakeNotes(), (Notes{"init 1 unlisted", "show 3 listed"}));
+
+    ProvideTemplate("Assets/GameMain/fleeting.prefab", "{name: fleeting}");
+    items.ShowItem(2, LogicType::Of<Fleeting>(), "Assets/GameMain/fleeting.prefab", kGroup);
+    Settle();
+    EXPECT_EQ(TakeNotes(), Notes{"fled"});
+    EXPECT_FALSE(items.HasItem(2));
+    EXPECT_EQ(items.GetItemGroup(kGroup)->ItemCount(), 1);
+}
+
+TEST_F(Items, LockingAnItemWhoseGroupIsGoneOnlyWarns) {
+    const Item& stray = SceneObject::Create("stray").Add<Item>();
+    items.SetItemInstanceLocked(&stray, true);
+    items.SetInstancePriority(nullptr, 1);
+    EXPECT_EQ(log.TakeWarnings("Item group is invalid."), 1);
+    EXPECT_EQ(log.TakeWarnings("Item is invalid."), 1);
+
+    items.ShowItem(1, {}, kAsset, kGroup);
+    Settle();
+    const Item* shown = items.GetItem(1);
+    // Once the modules have shut down, with the scene still there.
+    engine->onQuit.Add(Owner::Forever(), [&] {
+        EXPECT_EQ(items.ItemGroupCount(), 0);
+        items.SetInstancePriority(shown, 3);
+    });
+    Restart();
+    EXPECT_EQ(log.TakeWarnings("Item group is invalid."), 1);
+}
+
 TEST_F(Items, MisuseIsRefusedAndAHiddenLoadIsThrownAway) {
     const auto show = [&] { items.ShowItem(5, {}, kAsset, kGroup); };
     show();
@@ -102,16 +162,27 @@ TEST_F(Items, MisuseIsRefusedAndAHiddenLoadIsThrownAway) {
     EXPECT_FALSE(object.IsActive());
 }
 
-TEST_F(Items, FailuresAreLoggedAndTheModuleGoesOn) {
+TEST_F(Items, AFailingLogicIsLoggedAndItsItemStaysShown) {
     loader->ShowItem<Marker>(kRow);
-    items.ShowItem(7, {}, "Assets/none.prefab", kGroup);
     Settle();
     EXPECT_TRUE(loader->HasItem(1));
     EXPECT_EQ(log.TakeErrors("Item '[1]" + kAsset + "' OnShow with exception 'speechless'."), 1);
-    EXPECT_EQ(log.TakeWarnings("Load Item failure, asset name 'Assets/none.prefab', status 'NotExist'"), 1);
-    EXPECT_FALSE(items.IsLoadingItem(7));
+    EXPECT_FALSE(engine->IsQuitting());
     loader->HideItem(7);
     EXPECT_EQ(log.TakeErrors("Can find item('serial id:7') "), 1);
+}
+
+TEST_F(Items, AMissingAssetIsLoggedAndHeardOfBeforeItEndsTheGame) {
+    Withhold(kAsset);
+    loader->ShowItem<Marker>(kRow);
+    RunUntilQuit();
+    const std::string failure = "error message 'Load Item failure, asset name '" + kAsset + "', status 'NotExist'";
+    EXPECT_EQ(log.TakeWarnings("Show item failure, item id '1', asset name '" + kAsset +
+                               "', item group name 'Ground', " + failure),
+              1);
+    EXPECT_EQ(log.TakeWarnings("test Show item failure with " + failure), 1);
+    EXPECT_FALSE(items.IsLoadingItem(1));
+    EXPECT_THAT(engine->Failure().value_or(""), testing::HasSubstr(kAsset));
 }
 
 TEST_F(Items, ALockedInstanceOutlastsItsGroupsExpireTime) {

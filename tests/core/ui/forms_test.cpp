@@ -44,7 +44,7 @@ private:
     }
     void OnClose(bool isShutdown, const Parcel& userData) override {
         UIFormEx::OnClose(isShutdown, userData);
-        UnSubscribe<Knock>();
+        UnSubscribe(&ProbeForm::OnKnock);
         Note("close");
     }
     void OnCover() override { Note("cover"); }

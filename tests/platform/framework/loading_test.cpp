@@ -72,7 +72,8 @@ TEST_F(Loading, TheConfigurationIsReadOrElseReported) {
     config.ReadData("Assets/bad.txt", this);
     config.ReadData("Assets/cut.txt", this);
     Settle();
-    EXPECT_EQ(TakeNotes(), (Notes{"read Assets/good.txt", "refused Assets/bad.txt", "refused Assets/cut.txt"}));
+    // The news of a failure goes out at once, before the game ends; that of a success waits for the next frame.
+    EXPECT_EQ(TakeNotes(), (Notes{"refused Assets/bad.txt", "refused Assets/cut.txt", "read Assets/good.txt"}));
     EXPECT_TRUE(FailureNames("Assets/bad.txt"));
     EXPECT_FALSE(config.HasConfig("late"));
     EXPECT_EQ(config.GetFloat("rate"), 2.75f);

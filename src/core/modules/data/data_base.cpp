@@ -49,6 +49,11 @@ void DataBase::Unload() {
     OnUnload();
 }
 
+EventSubscriber& DataBase::Subscriber() {
+    if (!eventSubscriber_) eventSubscriber_ = EventSubscriber::Create(this);
+    return *eventSubscriber_;
+}
+
 void DataBase::LoadDataTable(std::string_view dataTableName) {
     Await(AssetUtility::GetDataTableAsset(dataTableName, true));
     DataTableExtension::LoadDataTable(GameEntry::DataTable(), dataTableName, this);

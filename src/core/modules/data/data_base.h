@@ -37,15 +37,21 @@ protected:
     // Until Unload. The handler takes `const Event&`, or nothing.
     template <class Event, class Callback>
     void Subscribe(Callback handler) {
-        if (!eventSubscriber_) eventSubscriber_ = EventSubscriber::Create(this);
-        eventSubscriber_->Subscribe<Event>(std::move(handler));
+        Subscriber().Subscribe<Event>(std::move(handler));
     }
-    template <class Event>
-    void UnSubscribe() {
-        if (eventSubscriber_) eventSubscriber_->UnSubscribe<Event>();
+    // A method of the manager's own; UnSubscribe with the same method ends it.
+    template <class Self, class Event>
+    void Subscribe(void (Self::*method)(const Event&)) {
+        Subscriber().Subscribe(static_cast<Self*>(this), method);
+    }
+    // Nothing when it has subscribed to nothing; otherwise throws for a method that it has not subscribed.
+    template <class Self, class Event>
+    void UnSubscribe(void (Self::*method)(const Event&)) {
+        if (eventSubscriber_) eventSubscriber_->UnSubscribe(static_cast<Self*>(this), method);
     }
 
 private:
+    EventSubscriber& Subscriber();
     std::string Await(std::string asset);
     template <class Success, class Failure>
     void WatchLoads(const char* kind);

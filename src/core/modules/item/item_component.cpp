@@ -20,9 +20,13 @@ Helper* MakeHelper(std::string_view typeName, std::string_view objectName, Scene
 }
 
 ItemGroup* GroupOf(const Item* item) {
-    if (item) return &static_cast<ItemGroup&>(item->Group());
-    Log::Warning("Item is invalid.");
-    return nullptr;
+    if (!item) {
+        Log::Warning("Item is invalid.");
+        return nullptr;
+    }
+    ItemGroup* group = Service<ItemManager>().GetItemGroup(*item);
+    if (!group) Log::Warning("Item group is invalid.");
+    return group;
 }
 
 }  // namespace
@@ -96,10 +100,11 @@ void ItemComponent::PassOnEvents() {
     ItemManager& items = Module();
     const auto fire = [](GameEventArgs& event) { GameEntry::Event().Fire(Pooled<GameEventArgs>(&event)); };
     items.onShowItemSuccess.Add(this, fire);
-    items.onShowItemFailure.Add(this, [fire](ShowItemFailureEventArgs& event) {
+    // Every failure ends the game after this frame, so its news goes out at once, while its subscribers can hear it.
+    items.onShowItemFailure.Add(this, [](ShowItemFailureEventArgs& event) {
         Log::Warning("Show item failure, item id '{0}', asset name '{1}', item group name '{2}', error message '{3}'.",
                      event.ItemId, event.ItemAssetName, event.ItemGroupName, event.ErrorMessage);
-        fire(event);
+        GameEntry::Event().FireNow(Pooled<GameEventArgs>(&event));
     });
     items.onHideItemComplete.Add(this, fire);
     if (enableShowItemUpdateEvent_) items.onShowItemUpdate.Add(this, fire);

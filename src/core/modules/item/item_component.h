@@ -59,7 +59,7 @@ public:
     void HideAllLoadedItems(const Parcel& userData = {}) { Module().HideAllLoadedItems(userData); }
     void HideAllLoadingItems() { Module().HideAllLoadingItems(); }
 
-    // In the pool of the item's group. These only warn for null.
+    // In the pool of the item's group. These only warn for no item, or an item without a group.
     void SetItemInstanceLocked(const Item* item, bool locked);
     void SetInstancePriority(const Item* item, int priority);
 

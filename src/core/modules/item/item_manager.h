@@ -57,6 +57,8 @@ public:
     int ItemGroupCount() const { return GroupCount(); }
     bool HasItemGroup(const std::string& name) const { return FindGroup(name); }
     ItemGroup* GetItemGroup(const std::string& name) const { return static_cast<ItemGroup*>(FindGroup(name)); }
+    // Null when it has none, or its group is no longer one of this module's.
+    ItemGroup* GetItemGroup(const Item& item) const { return static_cast<ItemGroup*>(GroupOf(item)); }
     std::vector<ItemGroup*> GetAllItemGroups() const { return Each<ItemGroup>(Groups()); }
     void GetAllItemGroups(std::vector<ItemGroup*>& results) const { results = GetAllItemGroups(); }
     // False when it exists. Its items hang under the helper's object.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/assets/asset_caches.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/give_way.h"
@@ -15,6 +17,14 @@ class UnitLookTest : public Test::BattleTest {
 protected:
     // Where the frame draws each quad of this sprite, in the order drawn.
     static std::vector<Rect> DrawnQuadsOf(std::string_view atlas, std::string_view name) {
+        std::vector<Rect> quads;
+        for (const auto& [index, quad] : DrawnQuadsWithIndexOf(atlas, name)) quads.push_back(quad);
+        return quads;
+    }
+
+    // The same, each with its place among all the quads of the frame.
+    static std::vector<std::pair<std::size_t, Rect>> DrawnQuadsWithIndexOf(std::string_view atlas,
+                                                                           std::string_view name) {
         const TextureRegion& region = SpriteLoadManage::Sprite(atlas, name)->region;
         const Rect uv = Rect::Between(region.At({0, 0}), region.At({1, 1}));
         const auto inside = [&](Vector2 p) {
@@ -22,7 +32,7 @@ protected:
             return p.x >= std::min(uv.x, uv.Max().x) - kSlack && p.x <= std::max(uv.x, uv.Max().x) + kSlack &&
                    p.y >= std::min(uv.y, uv.Max().y) - kSlack && p.y <= std::max(uv.y, uv.Max().y) + kSlack;
         };
-        std::vector<Rect> quads;
+        std::vector<std::pair<std::size_t, Rect>> quads;
         const auto vertices = Orvane::Stage::Draw().Vertices();
         for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
             bool ours = vertices[i].page == static_cast<float>(region.page);
@@ -32,7 +42,7 @@ protected:
                 min = {std::min(min.x, vertices[j].position.x), std::min(min.y, vertices[j].position.y)};
                 max = {std::max(max.x, vertices[j].position.x), std::max(max.y, vertices[j].position.y)};
             }
-            if (ours) quads.push_back(Rect::Between(min, max));
+            if (ours) quads.emplace_back(i / 4, Rect::Between(min, max));
         }
         return quads;
     }
@@ -54,8 +64,8 @@ protected:
         for (std::size_t i = 0; i < rects.size(); ++i)
             for (std::size_t j = i + 1; j < rects.size(); ++j)
                 if (rects[i].Overlaps(rects[j]))
-                    return testing::AssertionFailure() << "the " << i << "th and the " << j << "th of "
-                                                       << rects.size() << " overlap";
+                    return testing::AssertionFailure()
+                           << "the " << i << "th and the " << j << "th of " << rects.size() << " overlap";
         return testing::AssertionSuccess();
     }
 };
@@ -107,7 +117,28 @@ TEST_F(UnitLookTest, ThePlayersHeroesAreMarkedOverAnyCrowd) {
     EXPECT_NEAR(marks[0].Centre().x, head.x, 1);
     EXPECT_GT(marks[0].Centre().y, head.y);
     EXPECT_TRUE(Orvane::Test::Shows(Orvane::Test::Capture(), marks[0].Centre() + Vector2{0, marks[0].height * 0.3f},
-                            SideOf(kPlayerSideId).SideColor, 12));
+                                    SideOf(kPlayerSideId).SideColor, 12));
+}
+
+TEST_F(UnitLookTest, ThePlayersRingLiesOverTheRingsThatCrossIt) {
+    Stage({{{0, 0}}, {{1, 0}}, {{-1, 0.5f}}});
+    LookAt({0, 0});
+    // Every army's ring is the same white sprite in its own colour, so they are told apart by where they are.
+    const auto rings = DrawnQuadsWithIndexOf("UnitAtk", "renwudiquan_1");
+    ASSERT_EQ(rings.size(), 3u);
+    const auto ringOf = [&](int sideId) {
+        const Vector2 centre = Camera::Main()->WorldToScreenPoint(Hero(sideId).Position());
+        return *std::min_element(rings.begin(), rings.end(), [&](const auto& a, const auto& b) {
+            return (a.second.Centre() - centre).Length() < (b.second.Centre() - centre).Length();
+        });
+    };
+    const auto own = ringOf(kPlayerSideId);
+    for (const int robot : {kRobot, kSecondRobot}) {
+        const auto other = ringOf(robot);
+        ASSERT_NE(other.first, own.first);
+        EXPECT_TRUE(other.second.Overlaps(own.second));
+        EXPECT_LT(other.first, own.first) << "the robot's ring is drawn over the player's";
+    }
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ private:
     // What marks out the player's own army: its heroes' marks, and its label before all others.
     SpriteRenderer* ownMark = nullptr;
     GiveWay* healthWay = nullptr;
-    int healthRank = 0;
+    int healthRank = 0, ringOrder = 0;
 };
 
 }  // namespace Orvane

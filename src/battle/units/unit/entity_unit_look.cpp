@@ -20,6 +20,8 @@ constexpr float kFlashSeconds = 0.075f, kFlashAmount = 0.7f;
 constexpr float kBuffIconSpacing = 0.5f;
 // Above the others' labels and the player's own heroes' marks.
 constexpr int kOwnLabelRank = 2;
+// The player's ring lies over the other armies' rings where they cross.
+constexpr int kOwnRingRaise = 1;
 
 // Rings that a template may carry to show the unit's ranges.
 void ScaleRangeRings(const SceneObject& rings, const BattlingUnit& stats, float bodyRadius) {
@@ -54,7 +56,10 @@ void EntityUnitLogicBase::FindParts() {
     }
     ownMark = parts.Find<SpriteRenderer>("own_mark");
     sideCircle = parts.Find("side_circle");
-    if (sideCircle) sideCircleRenderer = &sideCircle->Require<SpriteRenderer>("circle_sprite");
+    if (sideCircle) {
+        sideCircleRenderer = &sideCircle->Require<SpriteRenderer>("circle_sprite");
+        ringOrder = sideCircleRenderer->sortingOrder;
+    }
     tempCircles = parts.Find("temp_circles");
     tempTargetV2 = parts.Find("temp_target_v2s");
     buffIcons = parts.Find("buff");
@@ -74,6 +79,7 @@ void EntityUnitLogicBase::DressUp() {
         sideCircleRenderer->color = side_ ? side_->SideColor : kWhite;
     }
     const bool own = side_ && !side_->IsAI;
+    if (sideCircleRenderer) sideCircleRenderer->sortingOrder = ringOrder + (own ? kOwnRingRaise : 0);
     if (ownMark) {
         ownMark->Object().SetActive(own);
         if (own) ownMark->color = side_->SideColor;

@@ -1,6 +1,7 @@
 // The figures of a battle, as the driver watches it.
 #include <gmock/gmock.h>
 
+#include "data/player/data_player.h"
 #include "platform/outside/save_value.h"
 #include "support/battle_test.h"
 
@@ -59,12 +60,15 @@ TEST_F(TallyTest, AMatchLostWhileTwoRobotsStandHasNoWinner) {
     Kill(Hero(kPlayerSideId));
     driver.Wait(1);
     EXPECT_EQ(Figure("place"), "3");
-    EXPECT_THAT(std::stof(Figure("player_fell")), testing::AllOf(testing::Ge(2), testing::Le(std::stof(Figure("seconds")))));
+    EXPECT_THAT(std::stof(Figure("player_fell")),
+                testing::AllOf(testing::Ge(2), testing::Le(std::stof(Figure("seconds")))));
     EXPECT_EQ(Figure("fallen"), "1");
     EXPECT_EQ(Figure("winner_peak"), "null");
 }
 
 TEST_F(TallyTest, ARobotsRageSkillCountsWhenItFiresByItself) {
+    // Past the first division, whose robots gain little rage.
+    GetData<DataPlayer>().userData.divisionId = 2;
     Stage({{.at = {-10, -10}}, {.at = {10, 10}, .heroes = {2}}});
     AddMonster(101, {10, 12});
     EXPECT_TRUE(RunUntil([&] { return level->rageSkillsFired.ValueOr(CampIdOf(kRobot, 2)) == 1; }, 30));

@@ -60,9 +60,10 @@ TEST_P(MatchTest, RobotsRecruitFightFleeAndFallWhileTheBorderClosesAndHurts) {
         Drive::Autoplay(driver, 1);
         seen.Look(*level);
         if (second != kFirstSeconds) continue;
-        // Nothing holds them back at the start: each goes for the free soldiers at once.
+        // Nothing holds them back at the start: each goes for the free soldiers at once, unless it has found an army
+        // to fight on the way.
         for (const auto& [id, side] : level->dicSides) {
-            if (!side->IsRobotArmy()) continue;
+            if (!side->IsRobotArmy() || level->dicSideTarget.ValueOr(id).type == SideType::NormalSide) continue;
             EXPECT_GT(side->UnitCount, 2 * side->Camps.Size()) << "side " << id;
         }
     }

@@ -51,7 +51,9 @@ Participants BattleTest::ParticipantsFor(const std::vector<Army>& armies) {
 }
 
 void BattleTest::Stage(const std::vector<Army>& armies) {
-    level->BattlingStartInit(BattleType::Public, *map, ParticipantsFor(armies));
+    Participants participants = ParticipantsFor(armies);
+    for (auto& participant : participants) participant->mapId = map->Id;
+    level->BattlingStartInit(BattleType::Public, *map, participants);
     level->SetBattlingForm({&hud, hud});
     driver.Wait(0.25f);
     int sideId = 0;

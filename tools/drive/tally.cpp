@@ -60,13 +60,14 @@ void Tally::Watch() {
 void Tally::Begin() {
     running_ = true;
     start_ = Time::Elapsed();
-    contact_ = playerContact_ = std::nullopt;
+    contact_ = playerContact_ = playerFell_ = std::nullopt;
     armies_.clear();
     campHeroes_.clear();
 }
 
 void Tally::Observe(const LevelControl& level) {
     const double now = Time::Elapsed() - start_;
+    if (!level.battleBaseDataDic.IsEmpty()) map_ = level.battleBaseDataDic.begin()->second->mapId;
     for (const auto& [id, side] : level.dicSides) {
         if (side->IsMonster || !side->MainHero()) continue;
         Army& army = armies_[id];
@@ -106,6 +107,7 @@ void Tally::NoteFallen(const LevelControl& level) {
     for (auto& [id, army] : armies_) {
         if (army.place || level.FindSide(id)) continue;
         army.place = alive + 1;
+        if (army.isPlayer) playerFell_ = now;
         army.poisoned = !army.isPlayer && army.inPoison && now - army.lastFight > kSecondsOutOfFight;
     }
 }
@@ -139,9 +141,9 @@ void Tally::Finish(const LevelControl& level) {
     lastBattle_ = Format(
         "{{\"place\": {0}, \"armies\": {1}, \"seconds\": {2:.1f}, \"contact\": {3}, \"player_contact\": {4}, "
         "\"winner_peak\": {5}, \"player_peak\": {6}, \"fallen\": {7}, \"poisoned\": {8}, \"fates\": [{9}], "
-        "\"rage\": [{10}]}}\n",
+        "\"rage\": [{10}], \"map\": {11}, \"player_fell\": {12}}}\n",
         place, armies_.size(), Time::Elapsed() - start_, SecondsOrNull(contact_), SecondsOrNull(playerContact_), winner,
-        playerPeak, fallen, poisoned, fates, rage);
+        playerPeak, fallen, poisoned, fates, rage, map_, SecondsOrNull(playerFell_));
 }
 
 }  // namespace Orvane::Drive

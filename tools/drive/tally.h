@@ -43,7 +43,8 @@ private:
 
     bool running_ = false;
     double start_ = 0;
-    std::optional<double> contact_, playerContact_;
+    int map_ = 0;  // its row in the map table
+    std::optional<double> contact_, playerContact_, playerFell_;
     std::map<int, Army> armies_;      // by side id
     std::map<int, Hero> campHeroes_;  // by camp id, every one that took part
     std::string lastBattle_;

@@ -120,7 +120,8 @@ TEST_F(LevelControlTest, TheBorderClosesOnScheduleAndHurtsThoseOutside) {
     map->BattleTime = 10;
     map->ShrinkTime = {8, 6};
     map->ShrinkRatio = {7, 0.5f};
-    Stage({{{0, -15}}, {{0, 5}}});
+    // The player stands where the border closes to, the robot well inside it.
+    Stage({{{0, static_cast<float>(map->Size.second) * -0.375f}}, {{0, 5}}});
     const Vector2 half = level->GetMapSize() / 2;
     EXPECT_EQ(level->levelManager->GetDrugCloudPos(), half);
     EXPECT_FALSE(level->CheckIsInDrug(half));

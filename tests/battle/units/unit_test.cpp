@@ -128,7 +128,8 @@ TEST_F(UnitTest, AShotWithNoTargetOrNoWayToGoIsOverAtOnce) {
 }
 
 TEST_F(UnitTest, AHeroThatThePoisonKillsInItsOwnFrameTakesItsArmyWithIt) {
-    Stage({{{0, 0}}, {{0, 25}}, {{10, 0}}});
+    // The robot starts beyond the map's edge, in the poison.
+    Stage({{{0, 0}}, {{0, static_cast<float>(map->Size.second) / 2 + 5}}, {{10, 0}}});
     level->SetBuff(kRobot, 102);
     Hero(kRobot).ReceiveDamage(Blow(Hero(kRobot).maxHealth.f - 1));
     EXPECT_TRUE(RunUntil([&] { return !level->FindSide(kRobot); }, 2));

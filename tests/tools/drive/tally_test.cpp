@@ -1,6 +1,7 @@
 // The figures of a battle, as the driver watches it.
 #include <gmock/gmock.h>
 
+#include "data/player/data_player.h"
 #include "platform/outside/save_value.h"
 #include "support/battle_test.h"
 
@@ -45,6 +46,8 @@ TEST_F(TallyTest, CountsWhatFallsWhyAndTheSkillsFired) {
     EXPECT_GE(std::stoi(Figure("player_peak")), 5);
     EXPECT_EQ(Figure("winner_peak"), Figure("player_peak"));
     EXPECT_NE(Figure("player_contact"), "null");
+    EXPECT_EQ(Figure("player_fell"), "null");
+    EXPECT_EQ(Figure("map"), std::to_string(map->Id));
     // The near robot fell while two armies stood, the far one when the player was left alone.
     EXPECT_THAT(Figure("fates"), testing::MatchesRegex(R"(\[\[1,1,[0-9]+\],\[2,3,2\],\[3,2,2\]\])"));
     EXPECT_EQ(Figure("rage"), "[[1,1,1],[2,0,0],[3,0,0]]");
@@ -53,14 +56,19 @@ TEST_F(TallyTest, CountsWhatFallsWhyAndTheSkillsFired) {
 
 TEST_F(TallyTest, AMatchLostWhileTwoRobotsStandHasNoWinner) {
     Stage({{.at = {0, 0}}, {.at = {10, 10}}, {.at = {-10, -10}}});
+    driver.Wait(2);
     Kill(Hero(kPlayerSideId));
-    driver.Wait(0.1f);
+    driver.Wait(1);
     EXPECT_EQ(Figure("place"), "3");
+    EXPECT_THAT(std::stof(Figure("player_fell")),
+                testing::AllOf(testing::Ge(2), testing::Le(std::stof(Figure("seconds")))));
     EXPECT_EQ(Figure("fallen"), "1");
     EXPECT_EQ(Figure("winner_peak"), "null");
 }
 
 TEST_F(TallyTest, ARobotsRageSkillCountsWhenItFiresByItself) {
+    // Past the first division, whose robots gain little rage.
+    GetData<DataPlayer>().userData.divisionId = 2;
     Stage({{.at = {-10, -10}}, {.at = {10, 10}, .heroes = {2}}});
     AddMonster(101, {10, 12});
     EXPECT_TRUE(RunUntil([&] { return level->rageSkillsFired.ValueOr(CampIdOf(kRobot, 2)) == 1; }, 30));

@@ -206,6 +206,57 @@ TEST_F(HudTest, AMarkerShowsWhileItsTargetIsJustOutOfView) {
     EXPECT_EQ(driver.Text("surviveNumText"), "6");
 }
 
+TEST_F(HudTest, MarkersInOneDirectionMakeWayForTheNearestAndStayInTheFrame) {
+    map->Player = 9;
+    UIBattlingForm& hud = OpenHud();
+    const Rect view = Camera::Main()->View();
+    const SceneObject& frame = driver.Shown("offScreenTips");
+    const Rect inside = frame.Rectangle()->WorldBounds();
+    // A boss and eight armies in about one direction, each a little farther off than the one before.
+    const struct {
+        const char* where;
+        Vector2 from, step;
+    } layouts[] = {
+        {"beyond the right edge", {view.Max().x + 0.1f, view.Centre().y}, {0.2f, 0.05f}},
+        {"beyond the top right corner", view.Max() + Vector2{0.1f, 0.1f}, {0.15f, 0.2f}},
+    };
+    for (const auto& layout : layouts) {
+        hud.AddOffScreenTips(1, layout.from, PositionType::Boss, 1);
+        for (int army = 2; army <= map->Player; ++army)
+            hud.AddOffScreenTips(army * kSideIdStep, layout.from + layout.step * static_cast<float>(army),
+                                 PositionType::Player, 5000);
+        std::vector<Rect> before;
+        for (int frames = 0; frames < 2; ++frames) {
+            driver.Frame();
+            std::vector<Rect> shown;
+            bool gaveWay = false;
+            // The boss's marker came last; the nearest comes first here.
+            const auto& markers = frame.Children();
+            for (std::size_t i = 0; i < markers.size(); ++i) {
+                const SceneObject& marker = *markers[(i + markers.size() - 1) % markers.size()];
+                if (!marker.IsActive()) {
+                    gaveWay = true;
+                    continue;
+                }
+                EXPECT_FALSE(gaveWay) << layout.where << ": a farther marker is shown where a nearer gave way";
+                // Markers that only touch may meet to a hundredth of a pixel.
+                const Rect bounds = marker.Rectangle()->WorldBounds();
+                const Rect rect = Rect::Around(bounds.Centre(), bounds.Size() - Vector2{0.01f, 0.01f});
+                EXPECT_TRUE(inside.Contains(rect.Min()) && inside.Contains(rect.Max())) << layout.where;
+                for (const Rect& other : shown) EXPECT_FALSE(rect.Overlaps(other)) << layout.where;
+                shown.push_back(rect);
+            }
+            EXPECT_GE(shown.size(), 4u) << layout.where;
+            // A frame that changes nothing moves nothing.
+            if (frames == 1) {
+                EXPECT_EQ(shown, before) << layout.where;
+            }
+            before = shown;
+        }
+        hud.RemoveOffScreenTips(1, PositionType::Boss);
+    }
+}
+
 TEST_F(HudTest, TheEscapeArrowPointsAtTheMapsCentreWithItsLabelUpright) {
     UIBattlingForm& hud = OpenHud();
     const struct {

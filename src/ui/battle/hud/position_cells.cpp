@@ -46,14 +46,20 @@ EdgePlace PlaceOnEdge(Vector2 point, Vector2 frameSize, Vector2 markerSize) {
 void UIBattlePositionCell::OnCreate() { directionalArrow = Widgets().FindTransForm("directionalArrow"); }
 
 void UIBattlePositionCell::RefreshCell(Vector2 worldPos) {
-    Object().SetActive(IsJustOutOfView(worldPos));
-    if (!Object().IsActive()) return;
+    const bool wanted = IsJustOutOfView(worldPos);
+    if (!wanted) gaveWay_ = false;
+    // One that gave way stays hidden until the markers around it let it back.
+    Object().SetActive(wanted && !gaveWay_);
+    if (!wanted) return;
 
     const Vector2 onScreen = Camera::Main()->WorldToScreenPoint(worldPos);
     const Vector2 uIPos = parentRT->Object().LocalToWorld().Inverse().Point(onScreen);
-    const EdgePlace place = PlaceOnEdge(uIPos, parentRT->Size(), Object().Rectangle()->Size());
-    Object().SetLocalPosition(place.position);
-    if (directionalArrow) ShowArrow(place.edge);
+    const Vector2 frame = parentRT->Size();
+    home_ = PlaceOnEdge(uIPos, frame, Object().Rectangle()->Size());
+    farOff_ = Vector2{std::max(std::abs(uIPos.x) - frame.x / 2, 0.f), std::max(std::abs(uIPos.y) - frame.y / 2, 0.f)}
+                  .Length();
+    Object().SetLocalPosition(home_.position);
+    if (directionalArrow) ShowArrow(home_.edge);
 }
 
 void UIBattlePositionCell::ShowArrow(EdgePlace::Edge edge) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <optional>
 #include <string>
 
 #include "battle/control/battle_hud.h"
@@ -19,7 +21,8 @@ struct EdgePlace {
 EdgePlace PlaceOnEdge(Vector2 point, Vector2 frameSize, Vector2 markerSize);
 
 // Marks a point of the map that is out of view but near: it sits on the edge of the HUD's marker frame, and shows the
-// child of "directionalArrow" that is named after that edge, if it has one.
+// child of "directionalArrow" that is named after that edge, if it has one. An EdgeMarkers on the frame may slide it
+// along that edge, or hide it, so that it does not cover another marker.
 class UIBattlePositionCell : public UICell {
 public:
     // Decides anew whether it is shown.
@@ -32,9 +35,20 @@ protected:
     RectTransform* parentRT = nullptr;
 
 private:
+    friend class EdgeMarkers;
+
     void ShowArrow(EdgePlace::Edge edge);
+    bool WantsShowing() const { return gaveWay_ || Object().IsActive(); }
 
     SceneObject* directionalArrow = nullptr;
+    // Where the refresh puts it, before it makes way; and how far its point lies beyond the frame.
+    EdgePlace home_;
+    float farOff_ = 0;
+    // Set by the EdgeMarkers: hidden for the markers around it; where it was in the last frame, if it was shown there;
+    // and its place in their order of that frame.
+    bool gaveWay_ = false;
+    std::optional<EdgePlace> placed_;
+    int order_ = INT_MAX;
 };
 
 // A bare marker, for a target of the tutorial.

@@ -149,11 +149,13 @@ TEST_F(LevelControlTest, RefillsStopAtTheirLimitsAndBossesDoNotCount) {
 }
 
 TEST_F(LevelControlTest, ADragSteersTheArmyToTheMapsMarginWithTheCameraInsideTheMap) {
-    Stage({{{14, 0}}, {{-12, 12}}});
+    // Near enough to the right edge to reach its margin within the drag.
+    const float edge = static_cast<float>(map->Size.first) / 2;
+    Stage({{{edge - 10, 0}}, {{-12, 12}}});
     Input::QueuePress({300, 800});
     Input::QueueMove({500, 800});
     driver.Wait(3);
-    const float edge = level->GetMapSize().x / 2;
+    ASSERT_EQ(level->GetMapSize().x / 2, edge);
     EXPECT_EQ(Hero(kPlayerSideId).Position(), Vector2(edge - 2, 0));
     EXPECT_FLOAT_EQ(Camera::Main()->View().Max().x, edge);
 

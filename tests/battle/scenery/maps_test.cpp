@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Maps, PoisonStartsOnTheEdgeOfEach) {
     const std::pair<const char*, Vector2> maps[] = {
-        {"bg_1", {48, 80}}, {"bg_2", {72, 72}}, {"bg_3", {90, 72}}, {"bg_4", {80, 80}}, {"bg_guide", {24, 36}}};
+        {"bg_1", {52, 86}}, {"bg_2", {112, 112}}, {"bg_3", {150, 120}}, {"bg_4", {124, 124}}, {"bg_guide", {24, 36}}};
     for (const auto& [name, size] : maps) {
         SceneObject& map = MakeMap(name);
         RunFrames(2);

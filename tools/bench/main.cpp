@@ -16,8 +16,8 @@ using namespace Orvane;
 namespace {
 
 // Long enough for every pool to fill. The pools grow most after the heroes' area skills have felled hundreds at once,
-// which they do every eight seconds or so, so the warm-up takes in two such blows.
-constexpr int kWarmUpFrames = 1500;
+// and on the largest map the heaviest of them falls some thirty seconds in, so the warm-up takes fifty seconds.
+constexpr int kWarmUpFrames = 3000;
 
 thread_local long allocations = 0;
 

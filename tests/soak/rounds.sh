@@ -184,8 +184,8 @@ round_kills() {
 }
 
 # Eighty matches in one game. The pools and the caches grow until they have met the largest battles, which at the top
-# division takes some forty matches; after that the heap must stay where it is, so the last ten are held against the
-# fourth ten.
+# division takes some forty matches; after that the heap must stay where it is, so the last twenty are held against the
+# fourth and fifth tens.
 round_memory() {
     local match
     record "$divisions" "[$top_level]" 1000 $(seq "$heroes")
@@ -196,7 +196,8 @@ round_memory() {
             printf "heap in KB by tens of matches:"
             for (ten = 0; ten < 8; ++ten) printf " %d", heap[ten]
             printf "; at most %d KB resident\n", resident
-            exit heap[7] > heap[3] * 1.05
+            # One battle on a big map moves the mean of ten by a few per cent, so twenties are held against each other.
+            exit heap[6] + heap[7] > (heap[3] + heap[4]) * 1.05
         }' memory
 }
 

@@ -10,8 +10,8 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/sprite_renderer.h"
-#include "platform/engine/screen.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 
 namespace Orvane::Test {
 namespace {
@@ -22,12 +22,8 @@ struct Shape {
     Vector2 size;
     std::optional<Rect> safeArea;
 };
-const Shape kShapes[] = {{{750, 1333}},
-                         {{750, 1560}},
-                         {{750, 1750}},
-                         {{750, 1833}},
-                         {{1500, 3120}},
-                         {{750, 1624}, Rect{0, 68, 750, 1468}}};
+const Shape kShapes[] = {{{750, 1333}}, {{750, 1560}},  {{750, 1750}},
+                         {{750, 1833}}, {{1500, 3120}}, {{750, 1624}, Rect{0, 68, 750, 1468}}};
 
 // The parts of the HUD that stay on screen through the battle, in screen pixels.
 std::vector<std::pair<std::string, Rect>> HudParts(Drive::Driver& driver) {

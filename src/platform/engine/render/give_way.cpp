@@ -51,8 +51,10 @@ void GiveWayLayout::LayOut(const Affine& worldToScreen, const Rect& view, const 
         way.laidOut_ = false;
         const Affine toWorld = way.Object().LocalToWorld();
         std::optional<Rect> box;
-        if (way.box != Vector2{}) box = Rect::Around({}, way.box);
-        else if (way.own_) box = way.own_->InkBounds();
+        if (way.box != Vector2{})
+            box = Rect::Around({}, way.box);
+        else if (way.own_)
+            box = way.own_->InkBounds();
         if (!box) return;
         const Rect inWorld = toWorld.Bounds(*box);
         if (!inWorld.Overlaps(view)) return;

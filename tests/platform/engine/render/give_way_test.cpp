@@ -20,9 +20,10 @@ protected:
 
     // A square of one world unit that gives way, with two steps aside: up, then right.
     static GiveWay& Square(std::string_view color, int rank = 0, Vector2 at = {}) {
-        SceneObject& square = Make(Format("{{SpriteRenderer: {{sprite: BuiltIn/white, color: '{0}'}}, "
-                                          "GiveWay: {{rank: {1}, steps: [[0, 1.5], [1.5, 0]]}}}}",
-                                          color, rank));
+        SceneObject& square =
+            Make(Format("{{SpriteRenderer: {{sprite: BuiltIn/white, color: '{0}'}}, "
+                        "GiveWay: {{rank: {1}, steps: [[0, 1.5], [1.5, 0]]}}}}",
+                        color, rank));
         square.SetPosition(at);
         return *square.Get<GiveWay>();
     }
@@ -43,8 +44,8 @@ protected:
         return quads;
     }
 
-    static constexpr std::uint32_t kRedKey = 0xff0000, kGreenKey = 0x00ff00, kBlueKey = 0x0000ff,
-                                   kWhiteKey = 0xffffff, kGreyKey = 0x808080;
+    static constexpr std::uint32_t kRedKey = 0xff0000, kGreenKey = 0x00ff00, kBlueKey = 0x0000ff, kWhiteKey = 0xffffff,
+                                   kGreyKey = 0x808080;
 };
 
 TEST_F(GiveWayTest, TheFirstKeepsItsPlaceTheOthersStepAsideOrAreNotDrawn) {

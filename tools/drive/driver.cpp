@@ -54,12 +54,13 @@ void Driver::Restart() {
 void Driver::Frame() {
     StartGame();
     Engine& engine = GetEngine();
+    if (beforeFrame) beforeFrame();
     // A game that has quit stands still, as there would be nothing left to play.
-    if (!engine.IsQuitting()) {
-        engine.RunFrame(step_);
-        tally.Watch();
-    }
+    const bool running = !engine.IsQuitting();
+    if (running) engine.RunFrame(step_);
     if (drawEvery_ > 0 && Time::Frame() % drawEvery_ == 0) Stage::Draw();
+    if (afterFrame) afterFrame();
+    if (running) tally.Watch();
     if (engine.Failure()) throw StepFailure("the game failed: " + *engine.Failure());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,6 +79,8 @@ public:
     std::map<std::string, std::string, std::less<>> notes;
     // Every battle, as it runs.
     Tally tally;
+    // Called before each frame and after it is drawn (when it is), for whoever times the frames.
+    std::function<void()> beforeFrame, afterFrame;
 
     void OpenPage(const std::string& address) override;
     void SetTextInput(bool wanted) override { textWanted_ = wanted; }

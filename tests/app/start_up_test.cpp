@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/launch/builtin_data_component.h"
 #include "app/procedures/procedure_level.h"
 #include "core/events/menu_events.h"
 #include "core/sound/sound_extension.h"
 #include "data/player/data_player.h"
+#include "drive/script.h"
 #include "platform/base/files.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/framework/localization.h"
@@ -172,6 +174,45 @@ TEST(BrokenAssets, AnyTableOrConfigurationMissingOrCutEndsTheGameWithItsName) {
         expectFailure(file);
         WriteFileSafely(file, whole, OldFile::Drop);
     }
+}
+
+// The scene is loaded at the start and the villagers' prefab when the first battle begins. The game ends after the
+// frame that finds either missing, so what asked for it must write its line within that frame.
+TEST(BrokenAssets, AMissingSceneOrPrefabIsLoggedByWhatAskedForItBeforeTheGameEnds) {
+    const TempFolder assets;
+    fs::copy(BuildFolder() + "/Assets", assets / "Assets", fs::copy_options::recursive);
+    const auto playWithout = [&](const std::string& name, std::string_view script,
+                                 const std::function<void(LogWatch&)>& checkLog) {
+        const fs::path file = assets / "Assets/GameMain/" + name;
+        const std::string whole = ReadFile(file).value();
+        fs::remove(file);
+        {
+            LogWatch log;
+            const TempFolder data;
+            WriteFileSafely(data / "settings.json", R"({"Agreement": true})");
+            Drive::Driver driver({.dataFolder = data.Path(), .assetsFolder = assets.Path()});
+            try {
+                Drive::RunScript(driver, script);
+            } catch (const Drive::StepFailure&) {
+            }
+            EXPECT_THAT(driver.GetEngine().Failure().value_or(""), HasSubstr(file.filename().string()));
+            checkLog(log);
+            log.TakeErrors("");
+        }
+        WriteFileSafely(file, whole, OldFile::Drop);
+    };
+
+    playWithout("Scenes/Level/Level.scene", "wait 5", [](LogWatch& log) {
+        EXPECT_EQ(log.TakeErrors("Load scene 'Assets/GameMain/Scenes/Level/Level.scene' failure, error message '"), 1);
+    });
+    playWithout("Entities/FreeUnit.prefab",
+                "until UIBattlePrepareForm/battle_btn\nwait 1\ntap UIBattlePrepareForm/battle_btn\nwait 30",
+                [](LogWatch& log) {
+                    // One line from the battle's loader for each villager that the entities failed to show.
+                    const int lines = log.TakeWarnings("LevelControl Show entity failure with error message '");
+                    EXPECT_GT(lines, 0);
+                    EXPECT_EQ(lines, log.TakeWarnings("Show entity failure, entity id"));
+                });
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ void EventSubscriber::Subscribe(int id, EventBus::Handler handler, EventHandlerK
 }
 
 void EventSubscriber::UnSubscribe(int id, const EventHandlerKey& key) {
-    if (!key) throw FrameworkException("Event handler is invalid.");
+    // An empty key was never recorded: it must not take a handler that was subscribed without one.
     const auto found = std::find_if(records_.begin(), records_.end(),
-                                    [&](const Record& record) { return record.id == id && record.key == key; });
+                                    [&](const Record& record) { return key && record.id == id && record.key == key; });
     if (found == records_.end()) throw FrameworkException("Event '{0}' not exists specified handler.", id);
     GameEntry::Event().Unsubscribe(id, *found->life);
     records_.erase(found);

@@ -56,7 +56,8 @@ public:
     // Throws for an empty handler.
     void Subscribe(int id, EventBus::Handler handler, EventHandlerKey key = {});
 
-    // Drops the first subscription of that receiver's method to the event; throws when there is none.
+    // Drops the first subscription of that receiver's method to the event; throws when there is none, as for an empty
+    // receiver or method, which Subscribe never records.
     template <class Self, class Event>
     void UnSubscribe(Self* receiver, void (Self::*method)(const Event&)) {
         UnSubscribe(Event::EventId(), EventHandlerKey(receiver, method));

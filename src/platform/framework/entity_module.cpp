@@ -89,7 +89,9 @@ void EntityModule::OnFailed(const Request& request, const std::string& errorMess
     event->EntityAssetName = request.assetName;
     event->ErrorMessage = errorMessage;
     event->userData = request.userData;
-    Service<EventBus>().Fire(event);
+    // Every failure ends the game after this frame, so its news goes out at once, while its subscribers can hear it.
+    // The load is over before they hear it, so that they may hide, or show again, under its id.
+    Service<EventBus>().FireNow(event);
 }
 
 void EntityModule::OnHiding(Actor& actor, const Parcel& userData) {

@@ -43,7 +43,7 @@ public:
     std::vector<Entity*> GetAllLoadedEntities() const { return Each<Entity>(Actors()); }
     bool IsLoadingEntity(int id) const { return IsLoading(id); }
 
-    // Ends with one of the two events above.
+    // Ends with one of the two events above: the success in the next frame, the failure as soon as it is known.
     void ShowEntity(int id, LogicType logicType, const std::string& assetName, const std::string& groupName,
                     int priority = 0, const Parcel& userData = {});
     // Hides its children first. One that is still loading is never shown.

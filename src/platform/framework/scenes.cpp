@@ -38,8 +38,11 @@ void Scenes::Build(const std::string& assetName, const Template& asset) {
 }
 
 void Scenes::Fail(const std::string& assetName, const std::string& reason) {
-    Service<EventBus>().Fire<LoadSceneFailureEventArgs>(assetName, loading_.At(assetName), reason);
+    // Every failure ends the game after this frame, so its news goes out at once, while its subscribers can hear it.
+    // The load is over before they hear it, so that one of them may ask for the scene again.
+    const Parcel userData = loading_.At(assetName);
     loading_.Remove(assetName);
+    Service<EventBus>().FireNow(Pooled<GameEventArgs>(LoadSceneFailureEventArgs::Create(assetName, userData, reason)));
 }
 
 }  // namespace Orvane

@@ -14,7 +14,8 @@ class Template;
 // Loads scenes beside the start scene, each under one object at the top, and unloads them.
 class Scenes {
 public:
-    // Ends with LoadSceneSuccessEventArgs or LoadSceneFailureEventArgs. Throws when it is loaded or loading already.
+    // Ends with LoadSceneSuccessEventArgs in the next frame, or LoadSceneFailureEventArgs as soon as it is known.
+    // Throws when it is loaded or loading already.
     void LoadScene(const std::string& assetName, int priority = 0, const Parcel& userData = {});
     // Destroys its objects at once. Throws when it is not loaded.
     void UnloadScene(const std::string& assetName);

@@ -70,9 +70,20 @@ TEST_F(Subscribers, RefuseAHandlerThatIsNone) {
     ExpectRefusal([&] { subscriber->Subscribe<Knock>(std::function<void()>()); }, invalid);
     ExpectRefusal([&] { subscriber->Subscribe(&door, static_cast<void (Door::*)(const Knock&)>(nullptr)); }, invalid);
     ExpectRefusal([&] { subscriber->Subscribe(static_cast<Door*>(nullptr), &Door::OnKnock); }, invalid);
-    ExpectRefusal([&] { subscriber->UnSubscribe(static_cast<Door*>(nullptr), &Door::OnKnock); }, invalid);
     FireKnock();
     EXPECT_EQ(door.heard, "");
+}
+
+TEST_F(Subscribers, AreToldThatAnEmptyHandlerWasNeverThereAndKeepTheirOwn) {
+    // A handler subscribed without a receiver has an empty key too, and must not be what an empty key drops.
+    subscriber->Subscribe<Knock>([&] { door.heard += 'l'; });
+    const std::string notThere = Format("Event '{0}' not exists specified handler.", Knock::EventId());
+    ExpectRefusal([&] { subscriber->UnSubscribe(static_cast<Door*>(nullptr), &Door::OnKnock); }, notThere);
+    ExpectRefusal([&] { subscriber->UnSubscribe(&door, static_cast<void (Door::*)(const Knock&)>(nullptr)); },
+                  notThere);
+    ExpectRefusal([&] { subscriber->UnSubscribe(Knock::EventId(), EventHandlerKey()); }, notThere);
+    FireKnock();
+    EXPECT_EQ(door.heard, "l");
 }
 
 }  // namespace

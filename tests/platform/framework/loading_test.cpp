@@ -133,7 +133,8 @@ TEST_F(Loading, ScenesLoadBesideTheStartSceneAndUnload) {
     scenes.LoadScene("Assets/none.scene", 0, this);
     EXPECT_THROW(scenes.LoadScene("Assets/field.scene"), FrameworkException);
     Settle();
-    EXPECT_EQ(TakeNotes(), (Notes{"loaded Assets/field.scene", "failed Assets/none.scene"}));
+    // A failure is told as soon as it is known, and a success in the frame after.
+    EXPECT_EQ(TakeNotes(), (Notes{"failed Assets/none.scene", "loaded Assets/field.scene"}));
     EXPECT_EQ(scenes.GetLoadedSceneAssetNames(), Notes{"Assets/field.scene"});
     EXPECT_TRUE(Scene::Find("tree"));
     scenes.UnloadScene("Assets/field.scene");

@@ -1,5 +1,7 @@
 #include "platform/engine/render/particle_system.h"
 
+#include <limits>
+
 #include "platform/base/service.h"
 #include "platform/engine/fields.h"
 #include "platform/engine/render/camera.h"
@@ -10,6 +12,17 @@ namespace {
 struct ParticleDice : RandomStream {
     float Within(Vector2 range) { return Range(range.x, range.y); }
 };
+
+constexpr float kFar = std::numeric_limits<float>::infinity();
+// Past the pictures' reach, so that rounding never hides a particle that touches the view.
+constexpr float kBoundsSlack = 0.1f;
+
+// The farthest a corner of the rectangle is from the origin, which it turns about.
+float ReachOf(const Rect& rect) {
+    const Vector2 far{std::max(std::abs(rect.x), std::abs(rect.x + rect.width)),
+                      std::max(std::abs(rect.y), std::abs(rect.y + rect.height))};
+    return far.Length();
+}
 
 }  // namespace
 
@@ -59,12 +72,31 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
+void ParticleSystem::Clear() {
+    particles_.clear();
+    ForgetReach();
+}
+
+void ParticleSystem::ForgetReach() {
+    lowest_ = {kFar, kFar};
+    highest_ = {-kFar, -kFar};
+    largestScale_ = 0;
+}
+
+void ParticleSystem::Reach(const Particle& particle) {
+    lowest_ = {std::min(lowest_.x, particle.position.x), std::min(lowest_.y, particle.position.y)};
+    highest_ = {std::max(highest_.x, particle.position.x), std::max(highest_.y, particle.position.y)};
+    largestScale_ = std::max(largestScale_, std::abs(particle.scale));
+}
+
 void ParticleSystem::OnFrame(float seconds) {
+    ForgetReach();
     for (Particle& particle : particles_) {
         particle.age += seconds;
         particle.velocity = (particle.velocity + gravity * seconds) * Clamp01(1 - drag * seconds);
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
+        Reach(particle);
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (!emitting_) return;
@@ -77,6 +109,7 @@ void ParticleSystem::OnFrame(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (particles_.empty()) ForgetReach();
     ParticleDice& dice = Service<ParticleDice>();
     const Affine place = worldSpace ? Object().LocalToWorld() : Affine{};
     for (; count > 0 && ParticleCount() < maxParticles; --count) {
@@ -85,7 +118,17 @@ void ParticleSystem::Emit(int count) {
         particles_.push_back({place.Point(inBox * area + dice.InsideUnitCircle() * radius),
                               place.Direction(heading * dice.Within(speed)), dice.Within(angle), dice.Within(spin),
                               dice.Within(scale), dice.Within(lifetime), 0});
+        Reach(particles_.back());
     }
+}
+
+std::optional<Rect> ParticleSystem::LocalBounds() const {
+    if (worldSpace) return std::nullopt;
+    if (particles_.empty()) return Rect{};
+    // A particle's picture turns about its place, and its size goes from its scale towards the end scale.
+    const float size = largestScale_ * std::max(1.f, std::abs(endScale));
+    const float reach = ReachOf((sprite ? *sprite : Sprite::White()).WorldRect()) * size + kBoundsSlack;
+    return Rect::Between(lowest_ - Vector2{reach, reach}, highest_ + Vector2{reach, reach});
 }
 
 void ParticleSystem::Draw(DrawList& list, const Affine& toScreen) {

@@ -1,7 +1,5 @@
 #include "platform/engine/render/particle_system.h"
 
-#include <limits>
-
 #include "platform/base/service.h"
 #include "platform/engine/fields.h"
 #include "platform/engine/render/camera.h"
@@ -13,11 +11,10 @@ struct ParticleDice : RandomStream {
     float Within(Vector2 range) { return Range(range.x, range.y); }
 };
 
-constexpr float kFar = std::numeric_limits<float>::infinity();
 // Past the pictures' reach, so that rounding never hides a particle that touches the view.
 constexpr float kBoundsSlack = 0.1f;
 
-// The farthest a corner of the rectangle is from the origin, which it turns about.
+// The farthest a corner of the rectangle is from the origin, about which it turns.
 float ReachOf(const Rect& rect) {
     const Vector2 far{std::max(std::abs(rect.x), std::abs(rect.x + rect.width)),
                       std::max(std::abs(rect.y), std::abs(rect.y + rect.height))};
@@ -72,31 +69,12 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
-void ParticleSystem::Clear() {
-    particles_.clear();
-    ForgetReach();
-}
-
-void ParticleSystem::ForgetReach() {
-    lowest_ = {kFar, kFar};
-    highest_ = {-kFar, -kFar};
-    largestScale_ = 0;
-}
-
-void ParticleSystem::Reach(const Particle& particle) {
-    lowest_ = {std::min(lowest_.x, particle.position.x), std::min(lowest_.y, particle.position.y)};
-    highest_ = {std::max(highest_.x, particle.position.x), std::max(highest_.y, particle.position.y)};
-    largestScale_ = std::max(largestScale_, std::abs(particle.scale));
-}
-
 void ParticleSystem::OnFrame(float seconds) {
-    ForgetReach();
     for (Particle& particle : particles_) {
         particle.age += seconds;
         particle.velocity = (particle.velocity + gravity * seconds) * Clamp01(1 - drag * seconds);
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
-        Reach(particle);
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (!emitting_) return;
@@ -109,7 +87,6 @@ void ParticleSystem::OnFrame(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (particles_.empty()) ForgetReach();
     ParticleDice& dice = Service<ParticleDice>();
     const Affine place = worldSpace ? Object().LocalToWorld() : Affine{};
     for (; count > 0 && ParticleCount() < maxParticles; --count) {
@@ -118,17 +95,23 @@ void ParticleSystem::Emit(int count) {
         particles_.push_back({place.Point(inBox * area + dice.InsideUnitCircle() * radius),
                               place.Direction(heading * dice.Within(speed)), dice.Within(angle), dice.Within(spin),
                               dice.Within(scale), dice.Within(lifetime), 0});
-        Reach(particles_.back());
     }
 }
 
 std::optional<Rect> ParticleSystem::LocalBounds() const {
     if (worldSpace) return std::nullopt;
     if (particles_.empty()) return Rect{};
+    Vector2 lowest = particles_[0].position, highest = lowest;
+    float largestScale = 0;
+    for (const Particle& particle : particles_) {
+        lowest = {std::min(lowest.x, particle.position.x), std::min(lowest.y, particle.position.y)};
+        highest = {std::max(highest.x, particle.position.x), std::max(highest.y, particle.position.y)};
+        largestScale = std::max(largestScale, std::abs(particle.scale));
+    }
     // A particle's picture turns about its place, and its size goes from its scale towards the end scale.
-    const float size = largestScale_ * std::max(1.f, std::abs(endScale));
+    const float size = largestScale * std::max(1.f, std::abs(endScale));
     const float reach = ReachOf((sprite ? *sprite : Sprite::White()).WorldRect()) * size + kBoundsSlack;
-    return Rect::Between(lowest_ - Vector2{reach, reach}, highest_ + Vector2{reach, reach});
+    return Rect::Between(lowest - Vector2{reach, reach}, highest + Vector2{reach, reach});
 }
 
 void ParticleSystem::Draw(DrawList& list, const Affine& toScreen) {

@@ -41,13 +41,13 @@ public:
     void Play();
     // Stops emitting.
     void Stop() { emitting_ = false; }
-    void Clear();
+    void Clear() { particles_.clear(); }
     bool IsPlaying() const { return emitting_ || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     void Read(Fields& fields) override;
-    // Around the particles that are out now, so that a system out of sight is not asked to draw; it still runs, and
-    // throws its dice as it would on screen. Nothing for particles left in the world, which are where they are.
+    // Around the particles that are out now, so that a system out of sight is not asked to draw; it runs all the same,
+    // and throws its dice as it would on screen. Nothing for particles left in the world, which are where they are.
     std::optional<Rect> LocalBounds() const override;
     void Draw(DrawList& list, const Affine& toScreen) override;
 
@@ -61,14 +61,8 @@ private:
     void OnDisable() override;
     void OnFrame(float seconds) override;
     void Emit(int count);
-    // Takes the particle into the box that LocalBounds grows by the pictures' size.
-    void Reach(const Particle& particle);
-    void ForgetReach();
 
     std::vector<Particle> particles_;
-    // The box of the particles' places, and the largest of their scales, as they were last moved or thrown.
-    Vector2 lowest_, highest_;
-    float largestScale_ = 0;
     bool emitting_ = false;
     float time_ = 0;
     float owed_ = 0;  // the part of a particle that the rate has earned so far

@@ -8,6 +8,7 @@
 #include "battle/control/battle_base_data.h"
 #include "battle/control/battle_hud.h"
 #include "battle/control/side.h"
+#include "battle/units/objects/pile_reach.h"
 #include "core/participants.h"
 #include "core/row_id.h"
 #include "core/tables/resource_ids.h"
@@ -167,6 +168,8 @@ public:
     OrderedMap<int, EntityUnitLogicBase*> allUnits;
     OrderedMap<int, EntityMonsterLogicBase*> dicMonsters;
     OrderedMap<int, EntityFreeUnit*> dicFreeUnits;
+    // Which free piles an army may take: each frame only those measure.
+    PileReach pileReach{*this};
 
     int CurrentGuideCircleId = 0;
     long hitCount = 0;                     // for the benchmark

@@ -108,6 +108,7 @@ void LevelControl::EndBattle() {
     allUnits.Clear();
     dicMonsters.Clear();
     dicFreeUnits.Clear();
+    pileReach.Clear();
     heroLoadFlag.Clear();
     rageSkillsFired.Clear();
     sideFsmStarted = false;

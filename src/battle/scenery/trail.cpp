@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kQuadsPerTile = 6;
 constexpr float kCurveStep = 1.f / 256;
+// Past the band's edges, so that rounding never hides a piece of it that touches the view.
+constexpr float kBoundsSlack = 0.1f;
 
 }  // namespace
 
@@ -39,6 +41,15 @@ void Trail::OnCreate() {
         const Vector2 along = (CurveAt(place + kCurveStep) - centre).Normalized();
         joints_.push_back({centre, Vector2{-along.y, along.x} * (width / 2)});
     }
+    if (joints_.empty()) return;
+    Vector2 lowest = joints_[0].centre, highest = lowest;
+    for (const Joint& joint : joints_) {
+        lowest = {std::min(lowest.x, joint.centre.x), std::min(lowest.y, joint.centre.y)};
+        highest = {std::max(highest.x, joint.centre.x), std::max(highest.y, joint.centre.y)};
+    }
+    // Each quad's corners are half the width from a joint.
+    const Vector2 edge = Vector2{1, 1} * (std::abs(width) / 2 + kBoundsSlack);
+    bounds_ = Rect::Between(lowest - edge, highest + edge);
 }
 
 bool Trail::Covers(Vector2 point, float margin) const {

@@ -18,7 +18,7 @@ public:
 
     bool Covers(Vector2 point, float margin) const override;
     void Read(Fields& fields) override;
-    std::optional<Rect> LocalBounds() const override { return std::nullopt; }
+    std::optional<Rect> LocalBounds() const override { return bounds_; }
     void Draw(DrawList& list, const Affine& toScreen) override;
 
 private:
@@ -31,6 +31,8 @@ private:
     float JointSpacing() const;
 
     std::vector<Joint> joints_;
+    // Around the band, once it is laid.
+    Rect bounds_;
 };
 
 }  // namespace Orvane

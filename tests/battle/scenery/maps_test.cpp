@@ -3,6 +3,7 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/render/stage.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
@@ -80,6 +81,21 @@ TEST_F(Maps, PropsSortAmongUnitsAndKeepOffRoadsLairAndStartMarkers) {
         EXPECT_GT(place.Length(), 4);
         for (const Vector2 start : starts) EXPECT_GT(Distance(place, start), 2);
     }
+}
+
+// A road in sight is drawn within the box that the stage goes by; one out of sight is left out.
+TEST_F(Maps, ARoadIsDrawnWithinItsBoxAndLeftOutOfSight) {
+    SceneObject& road = Make("Trail: {sprite: BattleBg/road, width: 2.2, points: [[-50, 0], [50, 0]]}");
+    const std::optional<Rect> box = road.Require<Landscape>().LocalBounds();
+    ASSERT_TRUE(box);
+    const DrawList& list = Stage::Draw();
+    ASSERT_GT(list.QuadCount(), 0);
+    const Rect seen = (camera.WorldToScreen() * road.LocalToWorld()).Bounds(*box);
+    for (const Vertex& corner : list.Vertices()) ASSERT_TRUE(seen.Contains(corner.position));
+
+    road.SetPosition({0, 100});
+    EXPECT_FALSE(road.LocalToWorld().Bounds(*box).Overlaps(camera.View()));
+    EXPECT_EQ(Stage::Draw().QuadCount(), 0);
 }
 
 }  // namespace

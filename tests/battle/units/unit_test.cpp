@@ -154,6 +154,41 @@ TEST_F(UnitTest, APileTakenByAnArmyWithoutAHeroGoesAndGivesNothing) {
     EXPECT_EQ(static_cast<int>(level->allUnits.Size()), before);
 }
 
+// A pile stands still, and is taken in the very frame in which an army's reach takes it in: as the army comes near, or
+// as it grows by a soldier and needs another ring.
+TEST_F(UnitTest, APileIsTakenInTheFrameInWhichAnArmyComesOrGrowsWithinReach) {
+    int soldiers = 2;
+    while (level->CalculateSideRadius(1, soldiers + 1) == level->CalculateSideRadius(1, soldiers)) ++soldiers;
+    const Vector2 centre{0, -10};
+    Stage({{centre, {1}, soldiers}, {{0, 12}}});
+    const Side& army = SideOf(kPlayerSideId);
+    ASSERT_EQ(army.UnitCount, soldiers);
+    const float reach = army.GetSideRadius() + Balance::Number("battle_magnet_range");
+    const float grownReach = level->CalculateSideRadius(1, soldiers + 1) + Balance::Number("battle_magnet_range");
+    const Vector2 near = centre + Vector2{reach + 0.02f, 0}, after = centre - Vector2{0, (reach + grownReach) / 2};
+    level->CreateFreeUnit(near);
+    level->CreateFreeUnit(after);
+    ASSERT_TRUE(RunUntil([&] { return level->dicFreeUnits.Size() == 2; }, 1));
+    const auto standing = [&](Vector2 at) {
+        for (const auto& [id, pile] : level->dicFreeUnits)
+            if (pile->Position() == at) return true;
+        return false;
+    };
+
+    driver.Wait(0.5f);
+    EXPECT_TRUE(standing(near) && standing(after));
+    ASSERT_EQ(*army.GetSideCenter(), centre);
+
+    Place(kPlayerSideId, centre + Vector2{0.022f, 0});
+    driver.Frame();
+    EXPECT_FALSE(standing(near));
+    EXPECT_TRUE(standing(after));
+
+    ASSERT_TRUE(RunUntil([&] { return army.UnitCount > soldiers; }, 1));
+    RunUntil([&] { return !standing(after); }, Drive::Driver::kFrame);
+    EXPECT_FALSE(standing(after));
+}
+
 TEST_F(UnitTest, AFallenHerosMarkerSettlesNearTheMainHeroAndGoesWithItsCamp) {
     Stage({{{0, 0}, {1, 2}}, {{15, -15}}});
     const int campId = CampIdOf(kPlayerSideId, 2);

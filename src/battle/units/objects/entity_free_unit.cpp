@@ -26,11 +26,15 @@ void EntityFreeUnit::OnInit(const Parcel& userData) {
     unitSkeleton = &Object().Require<SkeletonRenderer>("unit");
 }
 
-void EntityFreeUnit::Begin() { unitSkeleton->sortingOrder = SortingOrderAt(Position()); }
+void EntityFreeUnit::Begin() {
+    unitSkeleton->sortingOrder = SortingOrderAt(Position());
+    if (Data().IsFree) levelControl->pileReach.Add(Id(), Position());
+}
 
 void EntityFreeUnit::SetClockRate(float rate) { unitSkeleton->timeScale = rate; }
 
 void EntityFreeUnit::Advance(float /*seconds*/) {
+    if (!levelControl->pileReach.MayReach(Id())) return;
     const Vector2 position = Position();
     const Side* nearest = nullptr;
     float least = Balance::Number("battle_magnet_range");
@@ -51,6 +55,7 @@ void EntityFreeUnit::SetSide(int side) {
     const int count = Data().UnitNum;
     Data().BeNotFree();
     levelControl->dicFreeUnits.Remove(Id());
+    levelControl->pileReach.Remove(Id());
     HideSelf();
     if (side == kPlayerSideId) SoundExtension::PlaySound(GameEntry::Sound(), EnumSound::Sound_UI_FreeUnit);
     levelControl->CreateEffectEntity(EnumEntity::EffectSmoke, position);

@@ -11,6 +11,16 @@ struct ParticleDice : RandomStream {
     float Within(Vector2 range) { return Range(range.x, range.y); }
 };
 
+// Past the pictures' reach, so that rounding never hides a particle that touches the view.
+constexpr float kBoundsSlack = 0.1f;
+
+// The farthest a corner of the rectangle is from the origin, about which it turns.
+float ReachOf(const Rect& rect) {
+    const Vector2 far{std::max(std::abs(rect.x), std::abs(rect.x + rect.width)),
+                      std::max(std::abs(rect.y), std::abs(rect.y + rect.height))};
+    return far.Length();
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(ParticleSystem);
@@ -86,6 +96,22 @@ void ParticleSystem::Emit(int count) {
                               place.Direction(heading * dice.Within(speed)), dice.Within(angle), dice.Within(spin),
                               dice.Within(scale), dice.Within(lifetime), 0});
     }
+}
+
+std::optional<Rect> ParticleSystem::LocalBounds() const {
+    if (worldSpace) return std::nullopt;
+    if (particles_.empty()) return Rect{};
+    Vector2 lowest = particles_[0].position, highest = lowest;
+    float largestScale = 0;
+    for (const Particle& particle : particles_) {
+        lowest = {std::min(lowest.x, particle.position.x), std::min(lowest.y, particle.position.y)};
+        highest = {std::max(highest.x, particle.position.x), std::max(highest.y, particle.position.y)};
+        largestScale = std::max(largestScale, std::abs(particle.scale));
+    }
+    // A particle's picture turns about its place, and its size goes from its scale towards the end scale.
+    const float size = largestScale * std::max(1.f, std::abs(endScale));
+    const float reach = ReachOf((sprite ? *sprite : Sprite::White()).WorldRect()) * size + kBoundsSlack;
+    return Rect::Between(lowest - Vector2{reach, reach}, highest + Vector2{reach, reach});
 }
 
 void ParticleSystem::Draw(DrawList& list, const Affine& toScreen) {

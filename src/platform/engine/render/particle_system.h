@@ -46,7 +46,9 @@ public:
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     void Read(Fields& fields) override;
-    std::optional<Rect> LocalBounds() const override { return std::nullopt; }
+    // Around the particles that are out now, so that a system out of sight is not asked to draw; it runs all the same,
+    // and throws its dice as it would on screen. Nothing for particles left in the world, which are where they are.
+    std::optional<Rect> LocalBounds() const override;
     void Draw(DrawList& list, const Affine& toScreen) override;
 
 private:

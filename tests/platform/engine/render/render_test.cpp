@@ -178,5 +178,53 @@ TEST_F(RenderTest, ParticlesFlyAndEndWithoutTouchingTheGamesDice) {
     EXPECT_EQ(next, Random::Value());
 }
 
+// Sparks thrown up from a vent as the battle's are, and a puff of cloud: a sprite on a child that its parent carries.
+TEST_F(RenderTest, AVentOrAPuffOutOfSightIsLeftOutAndAllOfItIsDrawnInSight) {
+    SceneObject& vent = Make(R"(
+ParticleSystem: {loop: true, duration: 0.5, burst: 6, rate: 14, radius: 0.12, lifetime: [0.7, 1.1], speed: [1.8, 3],
+                 direction: [68, 112], gravity: [0, -3.5], scale: [0.7, 1.3], startColor: '#ff0000',
+                 endColor: '#ff0000'})");
+    SceneObject& puff = Make(R"(
+children:
+  - {name: cloud, position: [0.2, 0.1], SpriteRenderer: {sprite: BuiltIn/white, color: '#00ff00', sortingOrder: 1}})");
+    const ParticleSystem& sparks = *vent.Get<ParticleSystem>();
+    const Camera& camera = *Camera::Main();
+
+    // The view is ten units wide, around the origin.
+    for (const Vector2 away : {Vector2{20, 0}, Vector2{-8, 3}, Vector2{0, -9}, Vector2{4, 60}}) {
+        vent.SetPosition(away);
+        puff.SetPosition(away + Vector2{1, 0});
+        RunFor(0.4f);
+        ASSERT_GT(sparks.ParticleCount(), 0);
+        // The stage leaves out a renderer whose box, in the world, misses the view.
+        const std::optional<Rect> bounds = sparks.LocalBounds();
+        ASSERT_TRUE(bounds);
+        EXPECT_FALSE(vent.LocalToWorld().Bounds(*bounds).Overlaps(camera.View())) << away.x << ", " << away.y;
+        EXPECT_EQ(Stage::Draw().QuadCount(), 0) << away.x << ", " << away.y;
+    }
+
+    // Just below the view, sparks fly up into it and are drawn.
+    vent.SetPosition({0, -5.5f});
+    int seen = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        seen = std::max(seen, Stage::Draw().QuadCount());
+    }
+    EXPECT_GT(seen, 0);
+
+    // In sight, every spark is drawn, and within the box that the stage goes by; the puff comes last, at its place.
+    vent.SetPosition({0, -2});
+    puff.SetPosition({-3, 1});
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        const DrawList& list = Stage::Draw();
+        ASSERT_EQ(list.QuadCount(), sparks.ParticleCount() + 1);
+        const Rect box = (camera.WorldToScreen() * vent.LocalToWorld()).Bounds(*sparks.LocalBounds());
+        const std::span<const Vertex> vertices = list.Vertices();
+        for (std::size_t i = 0; i + 4 < vertices.size(); ++i) ASSERT_TRUE(box.Contains(vertices[i].position)) << i;
+    }
+    EXPECT_TRUE(Shows(Capture(), camera.WorldToScreenPoint({-2.8f, 1.1f}), kGreen));
+}
+
 }  // namespace
 }  // namespace Orvane::Test

@@ -135,8 +135,10 @@ int main(int argc, char** argv) {
     std::string mapName, timesPath;
     CLI::App commandLine(
         "Times the frames of a battle of twelve armies, or of a real match of the top division with --map or --seed.");
-    commandLine.add_option("--units", units, "Units in all, in the battle of twelve armies")->check(CLI::Range(180, 20'000));
-    commandLine.add_option("--frames", frames, "Frames to time: 1200 in the battle of twelve armies, the whole match else")
+    commandLine.add_option("--units", units, "Units in all, in the battle of twelve armies")
+        ->check(CLI::Range(180, 20'000));
+    commandLine
+        .add_option("--frames", frames, "Frames to time: 1200 in the battle of twelve armies, the whole match else")
         ->check(CLI::Range(1, 1'000'000));
     commandLine.add_option("--map", mapName, "Times a match on this map, from the first seed on that draws it");
     commandLine.add_option("--seed", seed, "Times the match of this seed");

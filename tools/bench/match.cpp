@@ -57,7 +57,8 @@ Match::Match(Options options, const std::string& mapName) : options_(std::move(o
     WriteTopRecord();
     for (int tries = 0; !StartBattleOn(mapName); ++tries) {
         if (tries + 1 == kSeedsToTry)
-            throw std::runtime_error(Format("No seed from {0} on draws the map '{1}'.", *options_.seed - tries, mapName));
+            throw std::runtime_error(
+                Format("No seed from {0} on draws the map '{1}'.", *options_.seed - tries, mapName));
         options_.seed = *options_.seed + 1;
     }
 }

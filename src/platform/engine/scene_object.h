@@ -175,7 +175,7 @@ private:
     std::unique_ptr<RectTransform> rect_;
     // Kept from the last time they were asked for. Whatever is below a stale object is stale too, so that marking a
     // move can stop at the first object that is already stale.
-    mutable Affine toWorld_;
+    mutable Affine toParent_, toWorld_;
     mutable Vector3 worldRotation_;
     mutable Vector2 anchor_;
     mutable bool worldStale_ = true, anchorStale_ = true;

@@ -79,8 +79,9 @@ void SceneObject::SetRotation(Vector3 degrees) {
 void SceneObject::RefreshWorld() const {
     const SceneObject* parent = Parent();
     if (parent && parent->worldStale_) parent->RefreshWorld();
-    Affine toWorld = LocalToParent();
-    for (const SceneObject* above = parent; above; above = above->Parent()) toWorld = above->LocalToParent() * toWorld;
+    toParent_ = LocalToParent();
+    Affine toWorld = toParent_;
+    for (const SceneObject* above = parent; above; above = above->Parent()) toWorld = above->toParent_ * toWorld;
     toWorld_ = toWorld;
     const Vector3 above = parent ? parent->worldRotation_ : Vector3{};
     worldRotation_ = {above.x + rotation_.x, above.y + rotation_.y, above.z * TurnDirection(rotation_) + rotation_.z};

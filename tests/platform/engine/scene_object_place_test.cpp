@@ -122,6 +122,16 @@ TEST_F(ScenePlaceTest, AMoveAboveReachesTheWorldOfWhatIsBelow) {
     }
 }
 
+// Its local position is measured from the anchor from then on.
+TEST_F(ScenePlaceTest, AnObjectThatGainsARectangleStandsOnItsAnchorAtOnce) {
+    SceneObject& panel = Make("{size: [200, 100], pivot: bottom-left}");
+    SceneObject& loose = SceneObject::Create("loose", &panel);
+    loose.SetLocalPosition({5, 5});
+    EXPECT_EQ(loose.Position(), Vector2(5, 5));
+    loose.EnsureRectangle();
+    EXPECT_EQ(loose.Position(), Vector2(105, 55));
+}
+
 // A world kept for every object of a deep chain, parents asked first, must still be each one's own product composed
 // from below, to the bit; the chain is one where composing from the top would differ.
 TEST_F(ScenePlaceTest, AKeptWorldIsTheProductComposedFromBelowToTheBit) {

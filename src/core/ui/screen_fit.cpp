@@ -35,7 +35,7 @@ void ScreenFit::Read(Fields& fields) {
 
 void ScreenFit::OnCreate() {
     for (const Ref<SceneObject>& object : scaled_) templateScales_.push_back(object->LocalScale());
-    for (const Ref<SceneObject>& object : widened_) templateWidths_.push_back(object->EnsureRectangle().sizeDelta.x);
+    for (const Ref<SceneObject>& object : widened_) templateWidths_.push_back(object->EnsureRectangle().SizeDelta().x);
 }
 
 void ScreenFit::OnFrame(float) {
@@ -56,7 +56,7 @@ float ScreenFit::Fit() {
     for (std::size_t i = 0; i < widened_.size(); ++i) {
         if (!widened_[i]) continue;
         RectTransform& rectangle = widened_[i]->EnsureRectangle();
-        rectangle.sizeDelta.x = templateWidths_[i];
+        rectangle.SetSizeDelta({templateWidths_[i], rectangle.SizeDelta().y});
         rectangle.SetSize({rectangle.Size().x / factor, rectangle.Size().y});
     }
     onFit.Emit(factor);

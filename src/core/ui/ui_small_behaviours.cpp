@@ -34,8 +34,8 @@ void MouseScroll::OnFrame(float) {
         return clampScroll ? Clamp01(position) : position;
     };
     const Vector2 local = view.Object().LocalToWorld().Inverse().Point(Input::Pointer());
-    m_ScrollRect->SetNormalizedPosition({along(local.x, view.Size().x, view.pivot.x, scrollXBuffer),
-                                         along(local.y, view.Size().y, view.pivot.y, scrollYBuffer)});
+    m_ScrollRect->SetNormalizedPosition({along(local.x, view.Size().x, view.Pivot().x, scrollXBuffer),
+                                         along(local.y, view.Size().y, view.Pivot().y, scrollYBuffer)});
 }
 
 void UISpeedUpAnim::Read(Fields& fields) { fields.Read("moveSpeed", moveSpeed); }

@@ -47,7 +47,7 @@ void IconPosAdapt(Image& Icon, bool isChangeChildPos) {
         for (const auto& child : object.Children()) childPositions.push_back(child->Position());
 
     const Vector2 position = object.LocalPosition();
-    Icon.Rectangle().pivot = Icon.sprite->pivot;
+    Icon.Rectangle().SetPivot(Icon.sprite->pivot);
     object.SetLocalPosition(position);
     for (std::size_t i = 0; i < childPositions.size(); ++i) object.Children()[i]->SetPosition(childPositions[i]);
 }
@@ -82,7 +82,7 @@ void DrawLine(SceneObject& line, Vector2 startPos, Vector2 endPos) {
     Image& image = line.GetOrAdd<Image>();
     image.sprite = nullptr;
     RectTransform& rectangle = image.Rectangle();
-    rectangle.pivot = {0, 0.5f};
+    rectangle.SetPivot({0, 0.5f});
     rectangle.SetSize({Distance(startPos, endPos), kThickness});
     line.SetLocalPosition(startPos);
     line.SetLocalAngle(SignedAngle({1, 0}, endPos - startPos));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 // The small geometry of a flat game: vectors, colours, rectangles and affine maps. y is up; angles are in degrees,
 // counter-clockwise.
@@ -47,6 +49,11 @@ struct Vector2 {
 };
 
 constexpr Vector2 operator*(float factor, Vector2 vector) { return vector * factor; }
+// Bit for bit: unlike ==, it tells -0 from 0.
+constexpr bool Identical(Vector2 a, Vector2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
 constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 inline float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }

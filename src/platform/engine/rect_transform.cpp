@@ -4,28 +4,44 @@
 
 namespace Orvane {
 
-Vector2 RectTransform::AnchoredPosition() const { return object_.local_.origin; }
-
-void RectTransform::SetAnchoredPosition(Vector2 position) { object_.local_.origin = position; }
-
-Vector2 RectTransform::Size() const {
-    return anchorMin == anchorMax ? sizeDelta : ParentRect().Size() * (anchorMax - anchorMin) + sizeDelta;
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    Change(anchorMin_, min);
+    Change(anchorMax_, max);
 }
 
+void RectTransform::SetPivot(Vector2 pivot) { Change(pivot_, pivot); }
+
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) { Change(sizeDelta_, sizeDelta); }
+
+void RectTransform::Change(Vector2& value, Vector2 to) {
+    if (Identical(value, to)) return;
+    value = to;
+    object_.Reanchored();
+}
+
+Vector2 RectTransform::AnchoredPosition() const { return object_.local_.origin; }
+
+void RectTransform::SetAnchoredPosition(Vector2 position) { object_.MoveOrigin(position); }
+
+Vector2 RectTransform::Size() const {
+    return anchorMin_ == anchorMax_ ? sizeDelta_ : ParentRect().Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+void RectTransform::SetSize(Vector2 size) { SetSizeDelta(sizeDelta_ + (size - Size())); }
+
 void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
-    sizeDelta = max - min;
-    SetAnchoredPosition(min + sizeDelta * pivot);
+    SetSizeDelta(max - min);
+    SetAnchoredPosition(min + sizeDelta_ * pivot_);
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
+    SetAnchors({0, 0}, {1, 1});
     SetOffsets({}, {});
 }
 
 Rect RectTransform::LocalRect() const {
     const Vector2 size = Size();
-    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+    return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
 }
 
 Rect RectTransform::WorldBounds() const { return object_.LocalToWorld().Bounds(LocalRect()); }
@@ -42,7 +58,7 @@ Rect RectTransform::ParentRect() const {
 
 Vector2 RectTransform::AnchorPoint() const {
     const Rect parent = ParentRect();
-    return parent.Min() + parent.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    return parent.Min() + parent.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
 }  // namespace Orvane

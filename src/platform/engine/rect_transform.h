@@ -8,23 +8,28 @@ namespace Orvane {
 class SceneObject;
 
 // The rectangle of a scene object, anchored in its parent's. Anchors and pivot are fractions from the lower left
-// corner; the object's position is that of its pivot. Everything follows from these fields at once, with no rebuild.
+// corner; the object's position is that of its pivot. Everything follows from these values at once, with no rebuild:
+// setting one tells the objects within that they have moved.
 class RectTransform final : public Referable {
 public:
     explicit RectTransform(SceneObject& object) : object_(object) {}
 
-    Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    // The size beyond the span of the anchors: the whole size where they coincide.
-    Vector2 sizeDelta;
-
     SceneObject& Object() const { return object_; }
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchors(Vector2 min, Vector2 max);
+    Vector2 Pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot);
+    // The size beyond the span of the anchors: the whole size where they coincide.
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 sizeDelta);
 
     // The pivot's offset from its anchor.
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     Vector2 Size() const;
-    void SetSize(Vector2 size) { sizeDelta += size - Size(); }
+    void SetSize(Vector2 size);
     // Puts the lower left and upper right corners at these offsets from their anchors.
     void SetOffsets(Vector2 min, Vector2 max);
     // Covers the parent exactly.
@@ -41,8 +46,12 @@ private:
 
     Rect ParentRect() const;
     Vector2 AnchorPoint() const;
+    void Change(Vector2& value, Vector2 to);
 
     SceneObject& object_;
+    Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_;
 };
 
 }  // namespace Orvane

@@ -106,6 +106,7 @@ void SceneObject::SetParent(SceneObject* parent) {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
+    child->Reanchored();
     return *children_.emplace_back(std::move(child));
 }
 

@@ -13,7 +13,8 @@ namespace Orvane {
 class RectTransform;
 
 // A node of the scene: a name, a place on the plane relative to its parent, components and children. Its parent owns
-// it. World values are computed when they are asked for; on a canvas the world is the screen, in pixels.
+// it. World values are computed when they are first asked for and kept until it or an ancestor moves, so asking again
+// costs a read; on a canvas the world is the screen, in pixels.
 class SceneObject final : public Referable {
 public:
     // Without a parent it stands at the top of the scene.
@@ -58,7 +59,7 @@ public:
     bool IsWithin(const SceneObject& ancestor) const;
 
     Vector2 LocalPosition() const { return rect_ ? local_.origin + AnchorPoint() : local_.origin; }
-    void SetLocalPosition(Vector2 position) { local_.origin = rect_ ? position - AnchorPoint() : position; }
+    void SetLocalPosition(Vector2 position) { MoveOrigin(rect_ ? position - AnchorPoint() : position); }
     Vector2 LocalScale() const { return scale_; }
     void SetLocalScale(Vector2 scale);
     void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
@@ -68,17 +69,18 @@ public:
     float LocalAngle() const { return rotation_.z; }
     void SetLocalAngle(float degrees) { SetLocalRotation({0, 0, degrees}); }
 
-    Vector2 Position() const {
-        Vector2 position = LocalPosition();
-        for (const SceneObject* above = Parent(); above; above = above->Parent())
-            position = above->local_.Direction(position) + above->LocalPosition();
-        return position;
-    }
+    Vector2 Position() const { return LocalToWorld().origin; }
     void SetPosition(Vector2 position);
-    Vector3 Rotation() const;
+    Vector3 Rotation() const {
+        if (worldStale_) RefreshWorld();
+        return worldRotation_;
+    }
     void SetRotation(Vector3 degrees);
     Affine LocalToParent() const { return {local_.xAxis, local_.yAxis, LocalPosition()}; }
-    Affine LocalToWorld() const;
+    Affine LocalToWorld() const {
+        if (worldStale_) RefreshWorld();
+        return toWorld_;
+    }
 
     // Null unless it has one; see rect_transform.h.
     RectTransform* Rectangle() const { return rect_.get(); }
@@ -153,7 +155,13 @@ private:
 
     [[noreturn]] void FailForLackOf(std::string_view what) const;
     Vector2 AnchorPoint() const;
+    void MoveOrigin(Vector2 origin);
     void RefreshAxes();
+    // Marks the world values of it and all below it as stale.
+    void Moved();
+    // Its rectangle, or the one it lies in, changed: the anchors of it and of the rectangles within it are found again.
+    void Reanchored();
+    void RefreshWorld() const;
     void RefreshActive();
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> LeaveParent();
@@ -165,6 +173,12 @@ private:
     Affine local_;  // with a rectangle, its origin is measured from the anchor
     SceneObject* parent_ = nullptr;
     std::unique_ptr<RectTransform> rect_;
+    // Kept from the last time they were asked for. Whatever is below a stale object is stale too, so that marking a
+    // move can stop at the first object that is already stale.
+    mutable Affine toParent_, toWorld_;
+    mutable Vector3 worldRotation_;
+    mutable Vector2 anchor_;
+    mutable bool worldStale_ = true, anchorStale_ = true;
     bool active_ = true, activeInScene_ = false, destroyed_ = false;
     int layer_ = 0;
     Vector3 rotation_;

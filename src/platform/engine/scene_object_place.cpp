@@ -35,6 +35,26 @@ void SceneObject::RefreshAxes() {
     const Affine turned = Affine::From({}, rotation_.z, scale_);
     local_.xAxis = turned.xAxis * tilt;
     local_.yAxis = turned.yAxis * tilt;
+    Moved();
+}
+
+void SceneObject::MoveOrigin(Vector2 origin) {
+    if (Identical(origin, local_.origin)) return;
+    local_.origin = origin;
+    Moved();
+}
+
+void SceneObject::Moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (const auto& child : children_) child->Moved();
+}
+
+void SceneObject::Reanchored() {
+    Moved();
+    if (!rect_) return;
+    anchorStale_ = true;
+    for (const auto& child : children_) child->Reanchored();
 }
 
 void SceneObject::SetPosition(Vector2 position) {
@@ -46,11 +66,6 @@ void SceneObject::SetPosition(Vector2 position) {
     SetLocalPosition(position);
 }
 
-Vector3 SceneObject::Rotation() const {
-    const Vector3 above = Parent() ? Parent()->Rotation() : Vector3{};
-    return {above.x + rotation_.x, above.y + rotation_.y, above.z * TurnDirection(rotation_) + rotation_.z};
-}
-
 void SceneObject::SetRotation(Vector3 degrees) {
     const Vector3 above = Parent() ? Parent()->Rotation() : Vector3{};
     Vector3 local{degrees.x - above.x, degrees.y - above.y, 0};
@@ -58,18 +73,34 @@ void SceneObject::SetRotation(Vector3 degrees) {
     SetLocalRotation(local);
 }
 
-Affine SceneObject::LocalToWorld() const {
-    Affine toWorld = LocalToParent();
-    for (const SceneObject* above = Parent(); above; above = above->Parent())
-        toWorld = above->LocalToParent() * toWorld;
-    return toWorld;
+// The parent is made fresh first, so that nothing fresh is left below a stale object. The map is still composed from
+// this object up rather than taken from the parent's, because float products do not associate: the kept value is the
+// same to the last bit as one composed anew, and a contact, and so a match, may hang on that bit.
+void SceneObject::RefreshWorld() const {
+    const SceneObject* parent = Parent();
+    if (parent && parent->worldStale_) parent->RefreshWorld();
+    toParent_ = LocalToParent();
+    Affine toWorld = toParent_;
+    for (const SceneObject* above = parent; above; above = above->Parent()) toWorld = above->toParent_ * toWorld;
+    toWorld_ = toWorld;
+    const Vector3 above = parent ? parent->worldRotation_ : Vector3{};
+    worldRotation_ = {above.x + rotation_.x, above.y + rotation_.y, above.z * TurnDirection(rotation_) + rotation_.z};
+    worldStale_ = false;
 }
 
 RectTransform& SceneObject::EnsureRectangle() {
-    if (!rect_) rect_ = std::make_unique<RectTransform>(*this);
+    if (rect_) return *rect_;
+    rect_ = std::make_unique<RectTransform>(*this);
+    Reanchored();
     return *rect_;
 }
 
-Vector2 SceneObject::AnchorPoint() const { return rect_->AnchorPoint(); }
+Vector2 SceneObject::AnchorPoint() const {
+    if (anchorStale_) {
+        anchor_ = rect_->AnchorPoint();
+        anchorStale_ = false;
+    }
+    return anchor_;
+}
 
 }  // namespace Orvane

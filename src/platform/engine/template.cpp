@@ -44,19 +44,18 @@ const DataNode* Given(const DataNode& object, std::string_view key) {
 }
 
 void ReadRectangle(const DataNode& node, RectTransform& rect) {
-    if (const DataNode* pivot = Given(node, "pivot")) rect.pivot = ReadAnchors(*pivot).min;
+    if (const DataNode* pivot = Given(node, "pivot")) rect.SetPivot(ReadAnchors(*pivot).min);
     if (const DataNode* inset = Given(node, "inset")) {
         const float all = inset->IsText() ? inset->As<float>() : 0;
         const auto [left, top, right, bottom] = inset->IsText() ? Rect{all, all, all, all} : inset->As<Rect>();
         rect.Stretch();
         rect.SetOffsets({left, bottom}, {-right, -top});
     } else if (const DataNode* size = Given(node, "size")) {
-        rect.sizeDelta = size->As<Vector2>();
+        rect.SetSizeDelta(size->As<Vector2>());
     }
     if (const DataNode* anchor = Given(node, "anchor")) {
         const Anchors anchors = ReadAnchors(*anchor);
-        rect.anchorMin = anchors.min;
-        rect.anchorMax = anchors.max;
+        rect.SetAnchors(anchors.min, anchors.max);
     }
 }
 

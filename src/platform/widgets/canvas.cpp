@@ -23,7 +23,7 @@ void Canvas::CoverScreen() {
     if (scaler) Object().SetLocalScale(1 / scaler->UnitsPerPixel());
     RectTransform& rectangle = Object().EnsureRectangle();
     rectangle.SetSize(scaler ? scaler->CanvasSize() : Screen::Size());
-    Object().SetPosition(Screen::Size() * rectangle.pivot);
+    Object().SetPosition(Screen::Size() * rectangle.Pivot());
 }
 
 bool Canvas::Affect(CanvasState& state) const {

@@ -69,7 +69,7 @@ Rect Image::DrawnRect() const {
     const Rect rect = Rectangle().LocalRect();
     if (!preserveAspect || !sprite) return rect;
     const Vector2 size = sprite->size * std::min(rect.width / sprite->size.x, rect.height / sprite->size.y);
-    const Vector2 min = rect.Min() + (rect.Size() - size) * Rectangle().pivot;
+    const Vector2 min = rect.Min() + (rect.Size() - size) * Rectangle().Pivot();
     return Rect::Between(min, min + size);
 }
 
@@ -105,7 +105,7 @@ void Image::Read(Fields& fields) {
 
 void Image::OnCreate() {
     const RectTransform& rectangle = Rectangle();
-    if (rectangle.anchorMin == rectangle.anchorMax && rectangle.sizeDelta.IsZero()) SetNativeSize();
+    if (rectangle.AnchorMin() == rectangle.AnchorMax() && rectangle.SizeDelta().IsZero()) SetNativeSize();
 }
 
 // Sprites share their pages, so the repeats are cut into a quad each.

@@ -59,7 +59,7 @@ void LayoutGroup::Read(Fields& fields) {
 
 void LayoutGroup::Put(RectTransform& item, const Rect& cell) const {
     const Rect place = Aligned(item.Size(), cell, alignment);
-    item.Object().SetLocalPosition(place.Min() + place.Size() * item.pivot);
+    item.Object().SetLocalPosition(place.Min() + place.Size() * item.Pivot());
 }
 
 Rect LayoutGroup::Inside() const {

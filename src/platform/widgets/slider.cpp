@@ -49,13 +49,12 @@ void Slider::Read(Fields& fields) {
 void Slider::Show() {
     const float share = NormalizedValue();
     if (fill_) {
-        fill_->anchorMin = {0, 0};
-        fill_->anchorMax = {share, 1};
+        fill_->SetAnchors({0, 0}, {share, 1});
         // The least fill is as wide as it is high, so that its round ends are never crushed.
         const float ends = share > 0 ? fill_->Size().y * (1 - share) : 0;
         fill_->SetOffsets({}, {ends, 0});
     }
-    if (handle_) handle_->anchorMin.x = handle_->anchorMax.x = share;
+    if (handle_) handle_->SetAnchors({share, handle_->AnchorMin().y}, {share, handle_->AnchorMax().y});
 }
 
 }  // namespace Orvane

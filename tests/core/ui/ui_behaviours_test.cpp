@@ -88,7 +88,7 @@ TEST_F(UIBehaviours, AnIconTakesItsSpritesPivotAndLeavesItsChildren) {
     const Vector2 badge = Named("badge").Position();
     UIUtility::IconPosAdapt(icon, false);
     EXPECT_EQ(icon.Object().LocalPosition(), Vector2(5, 7));
-    EXPECT_EQ(icon.Rectangle().pivot, sprite.pivot);
+    EXPECT_EQ(icon.Rectangle().Pivot(), sprite.pivot);
     EXPECT_EQ(Named("badge").Position(), badge);
 }
 

@@ -37,7 +37,8 @@ void UIGuideTipsForm::ShowDialogue(const std::string& diaText, Vector2 targetPos
     dialogue->SetActive(true);
     dialogue->SetLocalScale(scale);
     // It extends away from the middle of the screen, where the army and what it is sent to must stay in sight.
-    dialogue->Rectangle()->pivot.y = targetPosV2.y > kReferenceScreen.y / 2 ? 0 : 1;
+    RectTransform& frame = *dialogue->Rectangle();
+    frame.SetPivot({frame.Pivot().x, targetPosV2.y > kReferenceScreen.y / 2 ? 0.f : 1.f});
     dialogue->Rectangle()->SetAnchoredPosition({targetPosV2.x, targetPosV2.y * scale});
 }
 

@@ -35,8 +35,8 @@ void UIMaskForm::MaskAdapt() {
     const float unitsPerPixel = scaler->UnitsPerPixel();
     const float canvasHeight = std::trunc(scaler->CanvasSize().y);
     // Without a notch, the cut-off fraction would leave a height just below 0.
-    topMask->sizeDelta.y = std::max(0.0f, canvasHeight - safeArea.Max().y * unitsPerPixel);
-    bottomMask->sizeDelta = {topMask->sizeDelta.x, safeArea.y * unitsPerPixel};
+    topMask->SetSizeDelta({topMask->SizeDelta().x, std::max(0.0f, canvasHeight - safeArea.Max().y * unitsPerPixel)});
+    bottomMask->SetSizeDelta({topMask->SizeDelta().x, safeArea.y * unitsPerPixel});
 }
 
 void UIMaskForm::OnBattleStateChanged(const BattleStateChangedEventArgs& event) {

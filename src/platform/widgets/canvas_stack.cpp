@@ -1,6 +1,7 @@
 #include "platform/widgets/canvas_stack.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "platform/engine/engine.h"
@@ -23,6 +24,12 @@ Rect InkBounds(const Label& label) {
     const Rect text = label.TextBounds(label.Rectangle().LocalRect());
     const float rim = kEmsOfRim * label.FontSize();
     return Rect::Around(text.Centre(), text.Size() + Vector2{rim, rim} * 2);
+}
+
+// Bit for bit, so that a kept result is exactly the one that working it out again would give.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -92,30 +99,101 @@ void CanvasStack::DrawWaitingTexts(DrawList& list) {
 
 void CanvasStack::Gather() {
     entries_.clear();
+    std::swap(placements_, earlierPlacements_);
+    std::swap(parts_, earlierParts_);
+    placements_.clear();
+    parts_.clear();
+    earlierAt_ = 0;
     canvases.ForEach([this](Canvas& canvas) {
         if (!canvas.IsOutermost()) return;
         const SceneObject* parent = canvas.Object().Parent();
-        GatherFrom(canvas.Object(), {.toScreen = parent ? parent->LocalToWorld() : Affine{},
-                                     .clip = Rect::Between({}, Screen::Size()),
-                                     .sortingOrder = canvas.sortingOrder});
+        GatherFrom(canvas.Object(),
+                   {.toScreen = parent ? parent->LocalToWorld() : Affine{},
+                    .clip = Rect::Between({}, Screen::Size()),
+                    .sortingOrder = canvas.sortingOrder},
+                   nullptr);
     });
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.state.sortingOrder, a.sequence) < std::tie(b.state.sortingOrder, b.sequence);
     });
 }
 
-void CanvasStack::GatherFrom(const SceneObject& object, CanvasState state) {
-    state.toScreen = state.toScreen * object.LocalToParent();
+void CanvasStack::GatherFrom(const SceneObject& object, CanvasState state, const Rect* parentRect) {
+    const Place place = PlaceOf(object, parentRect);
+    state.toScreen = state.toScreen * place.toParent;
     const std::size_t firstOwn = entries_.size();
-    for (const auto& component : object.Components()) {
-        auto* part = component->IsRunning() ? dynamic_cast<CanvasPart*>(component.get()) : nullptr;
-        if (!part) continue;
+    for (int i = place.firstPart; i < place.firstPart + place.partCount; ++i) {
+        CanvasPart* part = parts_[i].part;
+        if (!part || !part->IsRunning()) continue;
         if (!part->Affect(state)) return entries_.resize(firstOwn);
         if (Graphic* graphic = part->AsGraphic()) entries_.push_back({graphic, {}, static_cast<int>(entries_.size())});
     }
     for (std::size_t i = firstOwn; i < entries_.size(); ++i) entries_[i].state = state;
     for (const auto& child : object.Children())
-        if (child->IsActive()) GatherFrom(*child, state);
+        if (child->IsActive()) GatherFrom(*child, state, &place.rect);
+}
+
+CanvasStack::Place CanvasStack::PlaceOf(const SceneObject& object, const Rect* parentRect) {
+    static_assert(sizeof(PlaceInputs) == 19 * sizeof(float), "compared bit for bit, so without padding");
+    Placement now{.object = &object, .hasRectangle = object.Rectangle() != nullptr};
+    PlaceInputs& inputs = now.inputs;
+    if (parentRect) inputs.parentRect = *parentRect;
+    if (const RectTransform* rectangle = object.Rectangle()) {
+        inputs.anchorMin = rectangle->anchorMin;
+        inputs.anchorMax = rectangle->anchorMax;
+        inputs.pivot = rectangle->pivot;
+        inputs.sizeDelta = rectangle->sizeDelta;
+        inputs.anchoredPosition = rectangle->AnchoredPosition();
+    } else {
+        inputs.anchoredPosition = object.LocalPosition();
+    }
+    inputs.scale = object.LocalScale();
+    inputs.rotation = object.LocalRotation();
+
+    const Placement* earlier = Earlier(object);
+    // The top of a canvas hangs from whatever holds it, which the walk does not follow.
+    if (parentRect && earlier && earlier->hasRectangle == now.hasRectangle && SameBits(earlier->inputs, inputs)) {
+        now.toParent = earlier->toParent;
+        now.rect = earlier->rect;
+    } else {
+        now.toParent = object.LocalToParent();
+        now.rect = now.hasRectangle ? object.Rectangle()->LocalRect() : Rect{};
+    }
+
+    now.firstPart = static_cast<int>(parts_.size());
+    if (earlier && PartsStillThere(object, *earlier)) {
+        const auto first = earlierParts_.begin() + earlier->firstPart;
+        parts_.insert(parts_.end(), first, first + earlier->partCount);
+    } else {
+        for (const auto& component : object.Components())
+            parts_.push_back({component.get(), &typeid(*component), dynamic_cast<CanvasPart*>(component.get())});
+    }
+    now.partCount = static_cast<int>(parts_.size()) - now.firstPart;
+    placements_.push_back(now);
+    return {now.toParent, now.rect, now.firstPart, now.partCount};
+}
+
+// Follows the earlier walk along this one, so that a few objects shown or hidden since then only shift it.
+const CanvasStack::Placement* CanvasStack::Earlier(const SceneObject& object) {
+    constexpr std::size_t kLookAhead = 8;
+    const std::size_t end = std::min(earlierPlacements_.size(), earlierAt_ + kLookAhead);
+    for (std::size_t i = earlierAt_; i < end; ++i)
+        if (earlierPlacements_[i].object == &object) {
+            earlierAt_ = i + 1;
+            return &earlierPlacements_[i];
+        }
+    return nullptr;
+}
+
+bool CanvasStack::PartsStillThere(const SceneObject& object, const Placement& earlier) const {
+    const auto& components = object.Components();
+    if (static_cast<int>(components.size()) != earlier.partCount) return false;
+    for (int i = 0; i < earlier.partCount; ++i) {
+        const PartSeen& seen = earlierParts_[earlier.firstPart + i];
+        const Component& component = *components[i];
+        if (seen.component != &component || seen.type != &typeid(component)) return false;
+    }
+    return true;
 }
 
 }  // namespace Orvane

@@ -75,8 +75,7 @@ void CanvasStack::Draw(DrawList& list) {
 
 // Each change between pictures and text is a draw call, so texts wait until a picture may cover one of them.
 void CanvasStack::DrawOrHoldBack(DrawList& list, const Entry& entry) {
-    if (const auto* label = dynamic_cast<const Label*>(entry.graphic))
-        return waitingTexts_.push_back({&entry, entry.state.toScreen.Bounds(InkBounds(*label))});
+    if (entry.label) return waitingTexts_.push_back({&entry, entry.state.toScreen.Bounds(InkBounds(*entry.label))});
 
     if (MayCoverWaitingText(entry)) DrawWaitingTexts(list);
     entry.graphic->Draw(list, entry.state);
@@ -85,7 +84,7 @@ void CanvasStack::DrawOrHoldBack(DrawList& list, const Entry& entry) {
 bool CanvasStack::MayCoverWaitingText(const Entry& entry) const {
     if (waitingTexts_.empty()) return false;
     // Only an image is known to stay inside its rectangle.
-    if (!dynamic_cast<const Image*>(entry.graphic)) return true;
+    if (!entry.image) return true;
     const Rect bounds = entry.state.toScreen.Bounds(entry.graphic->Rectangle().LocalRect());
     return std::any_of(waitingTexts_.begin(), waitingTexts_.end(),
                        [&](const WaitingText& text) { return text.bounds.Overlaps(bounds); });
@@ -123,10 +122,11 @@ void CanvasStack::GatherFrom(const SceneObject& object, CanvasState state, const
     state.toScreen = state.toScreen * place.toParent;
     const std::size_t firstOwn = entries_.size();
     for (int i = place.firstPart; i < place.firstPart + place.partCount; ++i) {
-        CanvasPart* part = parts_[i].part;
-        if (!part || !part->IsRunning()) continue;
-        if (!part->Affect(state)) return entries_.resize(firstOwn);
-        if (Graphic* graphic = part->AsGraphic()) entries_.push_back({graphic, {}, static_cast<int>(entries_.size())});
+        const PartSeen& seen = parts_[i];
+        if (!seen.part || !seen.part->IsRunning()) continue;
+        if (!seen.part->Affect(state)) return entries_.resize(firstOwn);
+        if (seen.graphic)
+            entries_.push_back({seen.graphic, {}, static_cast<int>(entries_.size()), seen.label, seen.image});
     }
     for (std::size_t i = firstOwn; i < entries_.size(); ++i) entries_[i].state = state;
     for (const auto& child : object.Children())
@@ -165,8 +165,12 @@ CanvasStack::Place CanvasStack::PlaceOf(const SceneObject& object, const Rect* p
         const auto first = earlierParts_.begin() + earlier->firstPart;
         parts_.insert(parts_.end(), first, first + earlier->partCount);
     } else {
-        for (const auto& component : object.Components())
-            parts_.push_back({component.get(), &typeid(*component), dynamic_cast<CanvasPart*>(component.get())});
+        for (const auto& component : object.Components()) {
+            auto* part = dynamic_cast<CanvasPart*>(component.get());
+            Graphic* graphic = part ? part->AsGraphic() : nullptr;
+            parts_.push_back({component.get(), &typeid(*component), part, graphic, dynamic_cast<const Label*>(graphic),
+                              dynamic_cast<const Image*>(graphic) != nullptr});
+        }
     }
     now.partCount = static_cast<int>(parts_.size()) - now.firstPart;
     placements_.push_back(now);

@@ -10,6 +10,7 @@
 namespace Orvane {
 
 class DrawList;
+class Label;
 
 // The running canvases. It puts their graphics in one order, for drawing and for the pointer alike. The places it works
 // out for the objects are kept from frame to frame, so that a frame pays only for the widgets that changed.
@@ -26,6 +27,9 @@ private:
         Graphic* graphic;
         CanvasState state;
         int sequence;
+        // What the graphic is, as far as the order of draw calls cares.
+        const Label* label;
+        bool image;
     };
 
     // What a place follows from. An object without a rectangle has only its position, scale and rotation here.
@@ -52,6 +56,9 @@ private:
         const Component* component;
         const std::type_info* type;
         CanvasPart* part;  // null if it is none
+        Graphic* graphic;
+        const Label* label;
+        bool image;
     };
 
     struct Place {

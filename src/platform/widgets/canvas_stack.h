@@ -47,7 +47,7 @@ private:
         PlaceInputs inputs;
         Affine toParent;
         Rect rect;  // its own, in its own space; empty without a rectangle
-        // Its components that have a say on the canvas, in parts_.
+        // Its components as seen, in parts_.
         int firstPart = 0, partCount = 0;
     };
 

@@ -81,6 +81,7 @@ void Scatter::OnStart() {
     stripsLeft_ = area.x;
     stripWidth_ = std::max(area.width / kStrips, kLeastSpacing);
     strips_.assign(kStrips, {});
+    inSight_.reserve(pieces_.size());
     for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) strips_[StripAt(pieces_[i].place.origin.x)].push_back(i);
 }
 

@@ -35,6 +35,10 @@ bool SameBits(const T& a, const T& b) {
 }  // namespace
 
 CanvasStack::CanvasStack() {
+    // Room for a busy screen from the start, so that the records do not grow in the middle of a battle.
+    constexpr std::size_t kPlaces = 256, kParts = 512;
+    for (auto* placements : {&placements_, &earlierPlacements_}) placements->reserve(kPlaces);
+    for (auto* parts : {&parts_, &earlierParts_}) parts->reserve(kParts);
     Engine::Current().On(Phase::Input).Add(Owner::Forever(), [this](float) { BeginFrame(); });
     Stage::Canvases().Add(Owner::Forever(), [this](DrawList& list) { Draw(list); });
 }

@@ -11,6 +11,7 @@ namespace Orvane {
 namespace {
 
 constexpr float kLeastSpacing = 0.25f;
+constexpr int kStrips = 16;
 
 template <class T>
 const T& Pick(const std::vector<T>& choices, RandomStream& random) {
@@ -77,6 +78,16 @@ void Scatter::OnStart() {
     }
     std::stable_sort(pieces_.begin(), pieces_.end(),
                      [](const Piece& a, const Piece& b) { return a.place.origin.y > b.place.origin.y; });
+    stripsLeft_ = area.x;
+    stripWidth_ = std::max(area.width / kStrips, kLeastSpacing);
+    strips_.assign(kStrips, {});
+    inSight_.reserve(pieces_.size());
+    for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) strips_[StripAt(pieces_[i].place.origin.x)].push_back(i);
+}
+
+int Scatter::StripAt(float x) const {
+    const float strip = std::floor((x - stripsLeft_) / stripWidth_);
+    return strip >= kStrips - 1 ? kStrips - 1 : strip > 0 ? static_cast<int>(strip) : 0;
 }
 
 std::vector<const Clearing*> Scatter::FindClearings() const {
@@ -139,13 +150,22 @@ void Scatter::Draw(DrawList& list, const Affine& toScreen) {
     const Rect seen = toScreen.Inverse().Bounds(list.Clip());
     const Rect near = Grown(seen, reach_);
     const Shading shading = material.ForPictures();
-    auto piece = std::partition_point(pieces_.begin(), pieces_.end(),
-                                      [&](const Piece& each) { return each.place.origin.y > near.Max().y; });
-    for (; piece != pieces_.end() && piece->place.origin.y >= near.y; ++piece) {
-        if (!near.Contains(piece->place.origin)) continue;
-        const Rect rect = piece->sprite->WorldRect();
-        if (piece->place.Bounds(rect).Overlaps(seen))
-            list.AddQuad(piece->sprite->region, toScreen * piece->place, rect, piece->color, shading);
+    inSight_.clear();
+    if (strips_.empty()) return;
+    for (int strip = StripAt(near.x), last = StripAt(near.Max().x); strip <= last; ++strip) {
+        const std::vector<int>& held = strips_[strip];
+        auto at = std::partition_point(held.begin(), held.end(),
+                                       [&](int piece) { return pieces_[piece].place.origin.y > near.Max().y; });
+        for (; at != held.end() && pieces_[*at].place.origin.y >= near.y; ++at)
+            if (near.Contains(pieces_[*at].place.origin)) inSight_.push_back(*at);
+    }
+    // Back in the order of the whole, so that what overlaps is drawn as it always was.
+    std::sort(inSight_.begin(), inSight_.end());
+    for (const int index : inSight_) {
+        const Piece& piece = pieces_[index];
+        const Rect rect = piece.sprite->WorldRect();
+        if (piece.place.Bounds(rect).Overlaps(seen))
+            list.AddQuad(piece.sprite->region, toScreen * piece.place, rect, piece.color, shading);
     }
 }
 

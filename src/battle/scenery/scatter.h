@@ -57,8 +57,16 @@ private:
     bool IsFree(Vector2 point, const Rect& area, const std::vector<const Clearing*>& clearings) const;
     void Place(Vector2 point, RandomStream& random);
 
+    // Which of the strips across the area holds a position; beyond the area, the nearest.
+    int StripAt(float x) const;
+
     std::vector<Piece> pieces_;  // from the top of the map down
     float reach_ = 0;            // the farthest that any of them shows from its position
+    // The pieces by where they stand across the area, each strip in the order of pieces_, so that a frame looks only
+    // at the strips in sight rather than at the whole width of the map.
+    std::vector<std::vector<int>> strips_;
+    float stripsLeft_ = 0, stripWidth_ = 1;
+    std::vector<int> inSight_;
 };
 
 }  // namespace Orvane

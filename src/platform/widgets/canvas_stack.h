@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/active_list.h"
@@ -9,8 +10,10 @@
 namespace Orvane {
 
 class DrawList;
+class Label;
 
-// The running canvases. It puts their graphics in one order, for drawing and for the pointer alike.
+// The running canvases. It puts their graphics in one order, for drawing and for the pointer alike. The places it works
+// out for the objects are kept from frame to frame, so that a frame pays only for the widgets that changed.
 class CanvasStack {
 public:
     CanvasStack();
@@ -24,6 +27,44 @@ private:
         Graphic* graphic;
         CanvasState state;
         int sequence;
+        // What the graphic is, as far as the order of draw calls cares.
+        const Label* label;
+        bool image;
+    };
+
+    // What a place follows from. An object without a rectangle has only its position, scale and rotation here.
+    struct PlaceInputs {
+        Rect parentRect;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, scale;
+        Vector3 rotation;
+    };
+
+    // One object's place, as the walk found it. The next frame takes it as it is only if the object is the same and
+    // nothing that it follows from differs by a bit, so the record never needs telling of a change.
+    struct Placement {
+        const SceneObject* object = nullptr;
+        bool hasRectangle = false;
+        PlaceInputs inputs;
+        Affine toParent;
+        Rect rect;  // its own, in its own space; empty without a rectangle
+        // Its components as seen, in parts_.
+        int firstPart = 0, partCount = 0;
+    };
+
+    // A component as last seen, and what it is as a canvas part: the same object of the same type casts the same.
+    struct PartSeen {
+        const Component* component;
+        const std::type_info* type;
+        CanvasPart* part;  // null if it is none
+        Graphic* graphic;
+        const Label* label;
+        bool image;
+    };
+
+    struct Place {
+        Affine toParent;
+        Rect rect;
+        int firstPart, partCount;
     };
 
     struct WaitingText {
@@ -38,9 +79,17 @@ private:
     void DrawWaitingTexts(DrawList& list);
     // Back to front.
     void Gather();
-    void GatherFrom(const SceneObject& object, CanvasState state);
+    void GatherFrom(const SceneObject& object, CanvasState state, const Rect* parentRect);
+    // Null `parentRect` for the top of a canvas, which is placed afresh.
+    Place PlaceOf(const SceneObject& object, const Rect* parentRect);
+    const Placement* Earlier(const SceneObject& object);
+    bool PartsStillThere(const SceneObject& object, const Placement& earlier) const;
 
     std::vector<Entry> entries_;
+    // This walk's and the one before, in the order visited; `earlierAt_` is where the earlier one has got to.
+    std::vector<Placement> placements_, earlierPlacements_;
+    std::vector<PartSeen> parts_, earlierParts_;
+    std::size_t earlierAt_ = 0;
     std::vector<WaitingText> waitingTexts_;
     PointerRouter router_;
 };

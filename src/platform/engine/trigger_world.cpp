@@ -145,7 +145,10 @@ void TriggerWorld::PlaceAll() {
 
 void TriggerWorld::Fill(Grid& grid) {
     grid.filled = true;
-    grid.firstInCell.assign(static_cast<std::size_t>(columns_) * rows_, kNone);
+    for (const int cell : grid.usedCells) grid.firstInCell[cell] = kNone;
+    grid.usedCells.clear();
+    const std::size_t cells = static_cast<std::size_t>(columns_) * rows_;
+    if (grid.firstInCell.size() < cells) grid.firstInCell.resize(cells, kNone);
     grid.nextInCell.resize(bodies_.size());
     grid.large.clear();
     for (int i = 0; i < std::ssize(bodies_); ++i) {
@@ -156,6 +159,7 @@ void TriggerWorld::Fill(Grid& grid) {
             continue;
         }
         const int cell = Row(body.centre.y) * columns_ + Column(body.centre.x);
+        if (grid.firstInCell[cell] == kNone) grid.usedCells.push_back(cell);
         grid.nextInCell[i] = std::exchange(grid.firstInCell[cell], i);
     }
 }

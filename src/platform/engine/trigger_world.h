@@ -41,7 +41,8 @@ private:
         int sensors = 0;      // running ones that look in it
         bool filled = false;  // this frame
         std::vector<int> firstInCell, nextInCell;
-        std::vector<int> large;  // too big to be found by the cell of their centre
+        std::vector<int> usedCells;  // the only ones not empty, so that emptying it costs what it holds
+        std::vector<int> large;      // too big to be found by the cell of their centre
     };
 
     static constexpr float kCellSize = 4;

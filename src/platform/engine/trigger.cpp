@@ -18,23 +18,26 @@ void Trigger::SetSenses(bool senses) {
     OnEnable();
 }
 
+void Trigger::SetSensedTag(std::string tag) {
+    if (tag == sensedTag_) return;
+    sensedTag_ = std::move(tag);
+    if (!IsRunning() || !senses_) return;
+    OnDisable();
+    OnEnable();
+}
+
 Rect Trigger::Bounds() const { return TriggerWorld::Place(*this).bounds; }
 
 void Trigger::Read(Fields& fields) {
     fields.Read("offset", offset);
     fields.Read("senses", senses_);
+    fields.Read("sensesTag", sensedTag_);
 }
 
-void Trigger::OnEnable() {
-    TriggerWorld& world = Service<TriggerWorld>();
-    world.triggers.Add(this, place_);
-    if (senses_) world.sensors.Add(this, sensorPlace_);
-}
+void Trigger::OnEnable() { Service<TriggerWorld>().Join(*this); }
 
 void Trigger::OnDisable() {
-    TriggerWorld& world = Service<TriggerWorld>();
-    world.triggers.Remove(place_);
-    world.sensors.Remove(sensorPlace_);
+    Service<TriggerWorld>().Leave(*this);
     touching_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -10,12 +11,18 @@ namespace Orvane {
 // A shape on the plane that can be touched. One that `senses` tells the components of its own object, once a frame,
 // which other shapes enter it, stay in it and leave it; a shape that is disabled or destroyed leaves too. Shapes that
 // do not sense, such as the units' bodies, are never tested against one another.
+//
+// A sensor with a sensed tag hears only of shapes whose object has that tag (as the frame's step began), and costs
+// nothing for the others, however many stand about it.
 class Trigger : public Component {
 public:
     Vector2 offset;
 
     bool Senses() const { return senses_; }
     void SetSenses(bool senses);
+    // Empty for every shape.
+    const std::string& SensedTag() const { return sensedTag_; }
+    void SetSensedTag(std::string tag);
     // The upright box around it in the world.
     Rect Bounds() const;
 
@@ -38,7 +45,8 @@ private:
     virtual Shape LocalShape() const = 0;
 
     bool senses_ = false;
-    int place_ = -1, sensorPlace_ = -1;
+    std::string sensedTag_;
+    int place_ = -1, sensorPlace_ = -1, grid_ = -1;
     std::vector<Ref<Trigger>> touching_;
     unsigned long mark_ = 0;
 };

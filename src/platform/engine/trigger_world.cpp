@@ -24,12 +24,27 @@ float ExtentAlong(const Body& body, Vector2 axis) {
            body.radius;
 }
 
+// Whether the upright boxes come close: what Touch needs, and a good deal cheaper. The slack keeps it from refusing a
+// pair that Touch, measuring along other axes with other roundings, would take.
+bool Near(const Rect& a, const Rect& b) {
+    constexpr float kSlack = 1e-3f;
+    return a.x <= b.x + b.width + kSlack && b.x <= a.x + a.width + kSlack && a.y <= b.y + b.height + kSlack &&
+           b.y <= a.y + a.height + kSlack;
+}
+
 bool Touch(const Body& a, const Body& b) {
     if (a.halfSize == Vector2{}) return CircleTouches(a, b);
     if (b.halfSize == Vector2{}) return CircleTouches(b, a);
     for (Vector2 axis : {a.xAxis, YAxis(a), b.xAxis, YAxis(b)})
         if (std::abs(Dot(a.centre - b.centre, axis)) > ExtentAlong(a, axis) + ExtentAlong(b, axis)) return false;
     return true;
+}
+
+// Those beyond either end, and any that are not a number, share the cell at that end.
+int CellAlong(float offset, float cellSize, int cells) {
+    const float cell = offset / cellSize;
+    if (!(cell >= 1)) return 0;
+    return cell < static_cast<float>(cells) ? static_cast<int>(cell) : cells - 1;
 }
 
 }  // namespace
@@ -50,14 +65,9 @@ Body TriggerWorld::Place(const Trigger& trigger) {
 }
 
 void TriggerWorld::Forget(Trigger& trigger) {
-    sensors.ForEach([&](Trigger& sensor) {
+    sensors_.ForEach([&](Trigger& sensor) {
         if (std::erase(sensor.touching_, &trigger) > 0) Tell(sensor, trigger, &Component::OnTriggerLeave);
     });
-}
-
-int TriggerWorld::CellOf(float coordinate) {
-    constexpr float kFarthest = 1e6f;
-    return std::abs(coordinate) < kFarthest ? static_cast<int>(std::floor(coordinate / kCellSize)) : 0;
 }
 
 void TriggerWorld::Tell(Trigger& sensor, Trigger& other, void (Component::*callback)(Trigger&)) {
@@ -68,56 +78,120 @@ void TriggerWorld::Tell(Trigger& sensor, Trigger& other, void (Component::*callb
     }
 }
 
+void TriggerWorld::Join(Trigger& trigger) {
+    triggers_.Add(&trigger, trigger.place_);
+    if (!trigger.senses_) return;
+    if (trigger.sensorPlace_ != ActiveList<Trigger>::kNotListed) return;
+    trigger.grid_ = GridFor(trigger.sensedTag_);
+    ++grids_[trigger.grid_].sensors;
+    sensors_.Add(&trigger, trigger.sensorPlace_);
+}
+
+void TriggerWorld::Leave(Trigger& trigger) {
+    triggers_.Remove(trigger.place_);
+    if (trigger.sensorPlace_ == ActiveList<Trigger>::kNotListed) return;
+    --grids_[trigger.grid_].sensors;
+    sensors_.Remove(trigger.sensorPlace_);
+}
+
+int TriggerWorld::GridFor(std::string_view tag) {
+    const auto found = std::find_if(grids_.begin(), grids_.end(), [&](const Grid& grid) { return grid.tag == tag; });
+    if (found != grids_.end()) return static_cast<int>(found - grids_.begin());
+    grids_.emplace_back().tag = tag;
+    return static_cast<int>(grids_.size()) - 1;
+}
+
 void TriggerWorld::Update() {
-    if (sensors.Size() == 0) return;
-    FillGrid();
+    pairsTested_ = 0;
+    if (sensors_.Size() == 0) return;
+    PlaceAll();
+    // Before any callback, which may hide or retag what the grids hold.
+    for (Grid& grid : grids_) {
+        grid.filled = false;
+        if (grid.sensors > 0) Fill(grid);
+    }
     for (const Body& body : bodies_) {
-        if (!body.trigger->Senses() || !body.trigger->IsRunning()) continue;
-        FindContacts(body);
-        Report(*body.trigger);
+        Trigger& trigger = *body.trigger;
+        if (!trigger.Senses() || !trigger.IsRunning()) continue;
+        // One that began to sense during this walk may look in a grid that nothing needed at its start.
+        Grid& grid = grids_[trigger.grid_];
+        if (!grid.filled) Fill(grid);
+        FindContacts(body, grid);
+        Report(trigger);
     }
 }
 
-void TriggerWorld::FillGrid() {
+void TriggerWorld::PlaceAll() {
     bodies_.clear();
-    large_.clear();
-    triggers.ForEach([&](Trigger& trigger) { bodies_.push_back(Place(trigger)); });
-    firstInCell_.fill(kNone);
-    nextInCell_.resize(bodies_.size());
+    triggers_.ForEach([&](Trigger& trigger) { bodies_.push_back(Place(trigger)); });
+    // The box of the centres of those that the cells hold, leaving out any that stray too far to count.
+    constexpr float kFarthest = 1e6f;
+    Vector2 min{kFarthest, kFarthest}, max{-kFarthest, -kFarthest};
+    for (const Body& body : bodies_) {
+        const Vector2 centre = body.centre;
+        if (std::max(body.bounds.width, body.bounds.height) > kCellSize) continue;
+        if (!(std::abs(centre.x) < kFarthest && std::abs(centre.y) < kFarthest)) continue;
+        min = {std::min(min.x, centre.x), std::min(min.y, centre.y)};
+        max = {std::max(max.x, centre.x), std::max(max.y, centre.y)};
+    }
+    if (min.x > max.x) min = max = {};
+    origin_ = min;
+    const auto cellsOver = [](float length) {
+        return static_cast<int>(std::min(std::floor(length / kCellSize) + 1, static_cast<float>(kMostCells)));
+    };
+    columns_ = cellsOver(max.x - min.x);
+    rows_ = cellsOver(max.y - min.y);
+}
+
+void TriggerWorld::Fill(Grid& grid) {
+    grid.filled = true;
+    for (const int cell : grid.usedCells) grid.firstInCell[cell] = kNone;
+    grid.usedCells.clear();
+    const std::size_t cells = static_cast<std::size_t>(columns_) * rows_;
+    if (grid.firstInCell.size() < cells) grid.firstInCell.resize(cells, kNone);
+    grid.nextInCell.resize(bodies_.size());
+    grid.large.clear();
     for (int i = 0; i < std::ssize(bodies_); ++i) {
         const Body& body = bodies_[i];
+        if (!grid.tag.empty() && body.trigger->Object().Tag() != grid.tag) continue;
         if (std::max(body.bounds.width, body.bounds.height) > kCellSize) {
-            large_.push_back(i);
+            grid.large.push_back(i);
             continue;
         }
-        const int cell =
-            (CellOf(body.centre.y) & (kGridSide - 1)) * kGridSide + (CellOf(body.centre.x) & (kGridSide - 1));
-        nextInCell_[i] = std::exchange(firstInCell_[cell], i);
+        const int cell = Row(body.centre.y) * columns_ + Column(body.centre.x);
+        if (grid.firstInCell[cell] == kNone) grid.usedCells.push_back(cell);
+        grid.nextInCell[i] = std::exchange(grid.firstInCell[cell], i);
     }
 }
 
-void TriggerWorld::FindContacts(const Body& sensor) {
+int TriggerWorld::Column(float x) const { return CellAlong(x - origin_.x, kCellSize, columns_); }
+
+int TriggerWorld::Row(float y) const { return CellAlong(y - origin_.y, kCellSize, rows_); }
+
+void TriggerWorld::FindContacts(const Body& sensor, const Grid& grid) {
     contacts_.clear();
     const auto consider = [&](int index) {
         const Body& other = bodies_[index];
-        if (other.trigger != sensor.trigger && Touch(sensor, other)) contacts_.push_back(index);
+        if (other.trigger == sensor.trigger) return;
+        ++pairsTested_;
+        if (Near(sensor.bounds, other.bounds) && Touch(sensor, other)) contacts_.push_back(index);
     };
-    for (int index : large_) consider(index);
+    for (int index : grid.large) consider(index);
 
+    // A shape in the cells holds its centre in them, and reaches at most half a cell beyond.
     const Vector2 margin{kCellSize / 2, kCellSize / 2};
     const Vector2 min = sensor.bounds.Min() - margin, max = sensor.bounds.Max() + margin;
-    const int left = CellOf(min.x), right = std::min(CellOf(max.x), left + kGridSide - 1);
-    const int bottom = CellOf(min.y), top = std::min(CellOf(max.y), bottom + kGridSide - 1);
+    const int left = Column(min.x), right = Column(max.x), bottom = Row(min.y), top = Row(max.y);
     for (int y = bottom; y <= top; ++y)
-        for (int x = left; x <= right; ++x) {
-            const int cell = (y & (kGridSide - 1)) * kGridSide + (x & (kGridSide - 1));
-            for (int index = firstInCell_[cell]; index != kNone; index = nextInCell_[index]) consider(index);
-        }
+        for (int x = left; x <= right; ++x)
+            for (int index = grid.firstInCell[y * columns_ + x]; index != kNone; index = grid.nextInCell[index])
+                consider(index);
     // In the order in which they were enabled, whatever cells they stand in.
     std::sort(contacts_.begin(), contacts_.end());
 }
 
 void TriggerWorld::Report(Trigger& sensor) {
+    if (contacts_.empty() && sensor.touching_.empty()) return;
     const unsigned long touchedBefore = ++mark_, touchesNow = ++mark_;
     before_.assign(sensor.touching_.begin(), sensor.touching_.end());
     for (const Ref<Trigger>& other : before_)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -28,30 +29,51 @@ public:
     static Body Place(const Trigger& trigger);
     // A destroyed trigger leaves at once, since it will not be there to be named later.
     void Forget(Trigger& trigger);
-
-    ActiveList<Trigger> triggers, sensors;
+    // How many pairs of shapes the last frame measured against each other: what the grid failed to keep apart.
+    int PairsTested() const { return pairsTested_; }
 
 private:
-    // The grid wraps around, so it serves a map of any size.
-    static constexpr int kGridSide = 32;
+    friend class Trigger;
+
+    // The shapes, or only those of one tag, sorted into square cells over the box that holds them this frame.
+    struct Grid {
+        std::string tag;      // empty for all of them
+        int sensors = 0;      // running ones that look in it
+        bool filled = false;  // this frame
+        std::vector<int> firstInCell, nextInCell;
+        std::vector<int> usedCells;  // the only ones not empty, so that emptying it costs what it holds
+        std::vector<int> large;      // too big to be found by the cell of their centre
+    };
+
     static constexpr float kCellSize = 4;
+    // Beyond this many cells a side, the farthest shapes share the cells on the edge.
+    static constexpr int kMostCells = 256;
     static constexpr int kNone = -1;
 
-    static int CellOf(float coordinate);
     static void Tell(Trigger& sensor, Trigger& other, void (Component::*callback)(Trigger&));
 
+    // For the trigger's OnEnable and OnDisable.
+    void Join(Trigger& trigger);
+    void Leave(Trigger& trigger);
+    // The grid that a sensor of that tag looks in; made when first asked for.
+    int GridFor(std::string_view tag);
     void Update();
-    void FillGrid();
-    void FindContacts(const Body& sensor);
+    void PlaceAll();
+    void Fill(Grid& grid);
+    int Column(float x) const;
+    int Row(float y) const;
+    void FindContacts(const Body& sensor, const Grid& grid);
     void Report(Trigger& sensor);
 
+    ActiveList<Trigger> triggers_, sensors_;
     std::vector<Body> bodies_;
-    std::array<int, kGridSide * kGridSide> firstInCell_{};
-    std::vector<int> nextInCell_;
-    std::vector<int> large_;  // too big to be found by the cell of their centre
+    std::vector<Grid> grids_;
+    Vector2 origin_;
+    int columns_ = 0, rows_ = 0;
     std::vector<int> contacts_;
     std::vector<Ref<Trigger>> before_;
     unsigned long mark_ = 0;
+    int pairsTested_ = 0;
 };
 
 }  // namespace Orvane

@@ -1,0 +1,123 @@
+#include "platform/engine/trigger_world.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/format.h"
+#include "platform/base/service.h"
+#include "platform/engine/fields.h"
+#include "platform/engine/trigger.h"
+#include "support/engine_test.h"
+
+namespace Orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+struct ContactJournal {
+    std::vector<std::string> lines;
+};
+
+// Writes down every contact that its object hears of.
+class ContactLog : public Component {
+private:
+    void Note(const std::string& what, const Trigger& other) {
+        Service<ContactJournal>().lines.push_back(Object().Name() + " " + what + " " + other.Object().Name());
+    }
+
+    void OnTriggerEnter(Trigger& other) override { Note("enter", other); }
+    void OnTriggerStay(Trigger& other) override { Note("stay", other); }
+    void OnTriggerLeave(Trigger& other) override { Note("leave", other); }
+};
+
+ORVANE_COMPONENT(ContactLog);
+
+class TriggerWorldTest : public Test::EngineTest {
+protected:
+    std::vector<std::string> HeardInAFrame() {
+        Service<ContactJournal>().lines.clear();
+        RunFrames(1);
+        return std::exchange(Service<ContactJournal>().lines, {});
+    }
+    static int PairsTested() { return Service<TriggerWorld>().PairsTested(); }
+};
+
+// Four sensors, each with a body beside it, at corners that are far apart but a whole number of some power of two
+// cells from one another, where a grid that wraps round would put them all in the same cell.
+TEST_F(TriggerWorldTest, FarApartBodiesAreNotPaired) {
+    std::vector<std::string> expected;
+    for (const Vector2 corner : {Vector2{0, 0}, {128, 0}, {0, 128}, {128, 128}, {-256, 512}}) {
+        const std::string name = Format("{0}_{1}", corner.x, corner.y);
+        Make(Format("{{name: sensor_{0}, position: [{1}, {2}], CircleTrigger: {{senses: true}}, ContactLog: }}", name,
+                    corner.x, corner.y));
+        Make(Format("{{name: body_{0}, position: [{1}, {2}], CircleTrigger: }}", name, corner.x + 0.5f, corner.y));
+        expected.push_back(Format("sensor_{0} enter body_{0}", name));
+    }
+    EXPECT_THAT(HeardInAFrame(), UnorderedElementsAreArray(expected));
+    EXPECT_EQ(PairsTested(), 5);
+}
+
+TEST_F(TriggerWorldTest, ContactsAreFoundHoweverFarTheShapesSpread) {
+    // Past the grid's most cells a side, some far ones share the cells on its edges; a huge one is in none.
+    Make("{name: wall, position: [0, -3000], BoxTrigger: {size: [9000, 2]}}");
+    Make("{name: west, position: [-3000, 0], CircleTrigger: {senses: true}, ContactLog: }");
+    Make("{name: west_body, position: [-3000.4, 0.2], CircleTrigger: }");
+    Make("{name: east, position: [3000, -2999], CircleTrigger: {senses: true}, ContactLog: }");
+    Make("{name: lost, position: [1e9, 1e9], CircleTrigger: }");
+    Make("{name: north, position: [2999.5, 3000], CircleTrigger: {senses: true}, ContactLog: }");
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("west enter west_body", "east enter wall"));
+}
+
+TEST_F(TriggerWorldTest, AWideSensorHearsItsContactsInTheOrderTheyWereEnabled) {
+    Make("{name: sweep, BoxTrigger: {size: [60, 2], senses: true}, ContactLog: }");
+    SceneObject& east = Make("{name: east, position: [25, 0], CircleTrigger: }");
+    Make("{name: west, position: [-25, 0], CircleTrigger: }");
+    Make("{name: middle, position: [0, 0], CircleTrigger: }");
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("sweep enter east", "sweep enter west", "sweep enter middle"));
+    east.SetPosition({0, 10});
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("sweep stay west", "sweep stay middle", "sweep leave east"));
+}
+
+TEST_F(TriggerWorldTest, ASensorWithATagHearsOnlyShapesOfThatTag) {
+    SceneObject& cloud = Make("{name: cloud, BoxTrigger: {size: [4, 4], senses: true, sensesTag: unit}, ContactLog: }");
+    Make("{name: blade, BoxTrigger: {size: [4, 4], senses: true}, ContactLog: }");
+    Make("{name: other_cloud, position: [1, 0], BoxTrigger: {size: [4, 4], senses: true, sensesTag: unit}}");
+    SceneObject& soldier = Make("{name: soldier, tag: unit, position: [1, 1], CircleTrigger: }");
+    Make("{name: stone, position: [-1, 1], CircleTrigger: }");
+    SceneObject& hero = Make("{name: hero, tag: unit, position: [-1, -1], CircleTrigger: }");
+    EXPECT_THAT(HeardInAFrame(),
+                ElementsAre("cloud enter soldier", "cloud enter hero", "blade enter cloud", "blade enter other_cloud",
+                            "blade enter soldier", "blade enter stone", "blade enter hero"));
+
+    // One that is no longer of the tag leaves, as does one that is hidden.
+    soldier.SetTag("fallen");
+    hero.SetActive(false);
+    EXPECT_THAT(HeardInAFrame(),
+                ElementsAre("cloud leave soldier", "cloud leave hero", "blade stay cloud", "blade stay other_cloud",
+                            "blade stay soldier", "blade stay stone", "blade leave hero"));
+
+    // A sensor given another tag is enabled anew, and so comes after the others; without one it hears of all.
+    cloud.Get<BoxTrigger>()->SetSensedTag("");
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("blade stay other_cloud", "blade stay soldier", "blade stay stone",
+                                             "blade stay cloud", "cloud enter blade", "cloud enter other_cloud",
+                                             "cloud enter soldier", "cloud enter stone"));
+    EXPECT_EQ(PairsTested(), 4 + 4);
+
+    cloud.Get<BoxTrigger>()->SetSensedTag("unit");
+    soldier.SetTag("unit");
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("blade stay other_cloud", "blade stay soldier", "blade stay stone",
+                                             "blade stay cloud", "cloud enter soldier"));
+}
+
+TEST_F(TriggerWorldTest, ASensorWithNothingOfItsTagNearTestsNoPairs) {
+    for (int i = 0; i < 20; ++i)
+        Make(Format("{{position: [{0}, {1}], BoxTrigger: {{size: [3, 2], senses: true, sensesTag: unit}}}}", i % 5 * 2,
+                    i / 5 * 2));
+    Make("{tag: unit, position: [40, 40], CircleTrigger: }");
+    EXPECT_THAT(HeardInAFrame(), IsEmpty());
+    EXPECT_EQ(PairsTested(), 0);
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -81,6 +81,15 @@ public:
         if (worldStale_) RefreshWorld();
         return toWorld_;
     }
+    // Whether LocalToWorld costs a read: nothing has moved since it was last asked for.
+    bool IsWorldKept() const { return !worldStale_; }
+    // For one that moved, its parent's world (rough or kept) times its own place, which keeps nothing and differs from
+    // LocalToWorld by rounding alone, composed as it is from above: enough to tell what is far out of sight.
+    Affine RoughLocalToWorld() const {
+        if (!worldStale_) return toWorld_;
+        const SceneObject* parent = Parent();
+        return parent ? parent->RoughLocalToWorld() * LocalToParent() : LocalToParent();
+    }
 
     // Null unless it has one; see rect_transform.h.
     RectTransform* Rectangle() const { return rect_.get(); }

@@ -18,6 +18,16 @@ std::uint64_t SortKey(const Renderer& renderer, std::size_t index) {
 
 std::size_t IndexOf(std::uint64_t key) { return key & ((1u << kIndexBits) - 1); }
 
+// Whether a box placed by a rough world transform lies out of view by more than the rough one can be off. Composed in
+// another order, the products of a dozen places differ in the last bits of their terms: for a world some hundreds of
+// units across that is well under a thousandth of a unit, and the slack is fifty times that.
+bool IsFarOutOfView(const Rect& box, const Rect& view) {
+    constexpr float kSlack = 0.05f, kShareOfReach = 1e-4f;
+    const float reach = std::abs(box.x) + std::abs(box.y) + box.width + box.height;
+    const float slack = kSlack + kShareOfReach * reach;
+    return !Rect::Between(box.Min() - Vector2{slack, slack}, box.Max() + Vector2{slack, slack}).Overlaps(view);
+}
+
 }  // namespace
 
 const DrawList& Stage::Compose() {
@@ -36,8 +46,11 @@ void Stage::DrawWorld(const Camera& camera) {
     visible_.clear();
     keys_.clear();
     renderers_.ForEach([&](Renderer& renderer) {
-        const Affine toWorld = renderer.Object().LocalToWorld();
+        const SceneObject& object = renderer.Object();
         const std::optional<Rect> bounds = renderer.LocalBounds();
+        // Most of what moves in a frame is out of sight: that is told without composing its world exactly.
+        if (bounds && !object.IsWorldKept() && IsFarOutOfView(object.RoughLocalToWorld().Bounds(*bounds), view)) return;
+        const Affine toWorld = object.LocalToWorld();
         if (bounds && !toWorld.Bounds(*bounds).Overlaps(view)) return;
         Affine toScreen = worldToScreen * toWorld;
         if (const GiveWay* way = renderer.giveWay_.Get(); way && !GiveWayLayout::Place(*way, toScreen)) return;

@@ -179,6 +179,40 @@ TEST_F(RenderTest, ParticlesFlyAndEndWithoutTouchingTheGamesDice) {
 }
 
 // Sparks thrown up from a vent as the battle's are, and a puff of cloud: a sprite on a child that its parent carries.
+// A puff rides on a side of the poison that moves every frame, so its world is stale whenever the stage looks at it.
+TEST_F(RenderTest, WhatMovedFarOutOfSightIsLeftOutUncomposedAndWhatMovedToTheEdgeIsDrawn) {
+    SceneObject& side = Make(R"(
+children:
+  - name: row
+    position: [0.3, -0.2]
+    rotation: 17
+    children:
+      - name: puff
+        position: [0.4, 0.1]
+        scale: 1.3
+        children: [{name: cloud, SpriteRenderer: {sprite: BuiltIn/white, color: '#00ff00'}}])");
+    const SceneObject& cloud = *side.FindDescendant("cloud");
+    const Rect box = *cloud.Get<SpriteRenderer>()->LocalBounds();
+    // Moves the side so that the cloud's right edge is that far right of the view's left edge, at x = -5.
+    const auto moveCloudsRightEdgeTo = [&](float x) {
+        side.SetPosition({});
+        const float edge = cloud.LocalToWorld().Bounds(box).Max().x;
+        side.SetPosition({-5 + x - edge, 0});
+        ASSERT_FALSE(cloud.IsWorldKept());
+    };
+
+    moveCloudsRightEdgeTo(-30);
+    EXPECT_EQ(Stage::Draw().QuadCount(), 0);
+    EXPECT_FALSE(cloud.IsWorldKept()) << "its world was composed though it is far out of sight";
+
+    // Near the edge, the true world decides, whichever side of the edge it is.
+    moveCloudsRightEdgeTo(-0.01f);
+    EXPECT_EQ(Stage::Draw().QuadCount(), 0);
+    EXPECT_TRUE(cloud.IsWorldKept());
+    moveCloudsRightEdgeTo(0.01f);
+    EXPECT_EQ(Stage::Draw().QuadCount(), 1);
+}
+
 TEST_F(RenderTest, AVentOrAPuffOutOfSightIsLeftOutAndAllOfItIsDrawnInSight) {
     SceneObject& vent = Make(R"(
 ParticleSystem: {loop: true, duration: 0.5, burst: 6, rate: 14, radius: 0.12, lifetime: [0.7, 1.1], speed: [1.8, 3],

@@ -52,6 +52,9 @@ private:
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_;
+    // Kept for the object until a rectangle that it hangs from changes.
+    mutable Vector2 anchor_;
+    mutable bool anchorStale_ = true;
 };
 
 }  // namespace Orvane

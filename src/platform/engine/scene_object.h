@@ -71,10 +71,7 @@ public:
 
     Vector2 Position() const { return LocalToWorld().origin; }
     void SetPosition(Vector2 position);
-    Vector3 Rotation() const {
-        if (worldStale_) RefreshWorld();
-        return worldRotation_;
-    }
+    Vector3 Rotation() const;
     void SetRotation(Vector3 degrees);
     Affine LocalToParent() const { return {local_.xAxis, local_.yAxis, LocalPosition()}; }
     Affine LocalToWorld() const {
@@ -182,12 +179,10 @@ private:
     Affine local_;  // with a rectangle, its origin is measured from the anchor
     SceneObject* parent_ = nullptr;
     std::unique_ptr<RectTransform> rect_;
-    // Kept from the last time they were asked for. Whatever is below a stale object is stale too, so that marking a
+    // Kept from the last time it was asked for. Whatever is below a stale object is stale too, so that marking a
     // move can stop at the first object that is already stale.
-    mutable Affine toParent_, toWorld_;
-    mutable Vector3 worldRotation_;
-    mutable Vector2 anchor_;
-    mutable bool worldStale_ = true, anchorStale_ = true;
+    mutable Affine toWorld_;
+    mutable bool worldStale_ = true;
     bool active_ = true, activeInScene_ = false, destroyed_ = false;
     int layer_ = 0;
     Vector3 rotation_;

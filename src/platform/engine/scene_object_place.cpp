@@ -53,7 +53,7 @@ void SceneObject::Moved() {
 void SceneObject::Reanchored() {
     Moved();
     if (!rect_) return;
-    anchorStale_ = true;
+    rect_->anchorStale_ = true;
     for (const auto& child : children_) child->Reanchored();
 }
 
@@ -64,6 +64,12 @@ void SceneObject::SetPosition(Vector2 position) {
         position = plain ? position - toWorld.origin : toWorld.Inverse().Point(position);
     }
     SetLocalPosition(position);
+}
+
+// Seldom asked for, so it is composed anew rather than kept beside every object.
+Vector3 SceneObject::Rotation() const {
+    const Vector3 above = Parent() ? Parent()->Rotation() : Vector3{};
+    return {above.x + rotation_.x, above.y + rotation_.y, above.z * TurnDirection(rotation_) + rotation_.z};
 }
 
 void SceneObject::SetRotation(Vector3 degrees) {
@@ -79,12 +85,9 @@ void SceneObject::SetRotation(Vector3 degrees) {
 void SceneObject::RefreshWorld() const {
     const SceneObject* parent = Parent();
     if (parent && parent->worldStale_) parent->RefreshWorld();
-    toParent_ = LocalToParent();
-    Affine toWorld = toParent_;
-    for (const SceneObject* above = parent; above; above = above->Parent()) toWorld = above->toParent_ * toWorld;
+    Affine toWorld = LocalToParent();
+    for (const SceneObject* above = parent; above; above = above->Parent()) toWorld = above->LocalToParent() * toWorld;
     toWorld_ = toWorld;
-    const Vector3 above = parent ? parent->worldRotation_ : Vector3{};
-    worldRotation_ = {above.x + rotation_.x, above.y + rotation_.y, above.z * TurnDirection(rotation_) + rotation_.z};
     worldStale_ = false;
 }
 
@@ -96,11 +99,11 @@ RectTransform& SceneObject::EnsureRectangle() {
 }
 
 Vector2 SceneObject::AnchorPoint() const {
-    if (anchorStale_) {
-        anchor_ = rect_->AnchorPoint();
-        anchorStale_ = false;
+    if (rect_->anchorStale_) {
+        rect_->anchor_ = rect_->AnchorPoint();
+        rect_->anchorStale_ = false;
     }
-    return anchor_;
+    return rect_->anchor_;
 }
 
 }  // namespace Orvane

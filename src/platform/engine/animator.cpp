@@ -2,9 +2,16 @@
 
 #include "platform/engine/fields.h"
 #include "platform/engine/rect_transform.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/tinted.h"
 
 namespace Orvane {
+namespace {
+
+// Farther than the camera can move in a frame, with the reach of what is moved.
+constexpr float kSightMargin = 8;
+
+}  // namespace
 
 ORVANE_COMPONENT(Animator);
 
@@ -20,6 +27,7 @@ bool Animator::Play(std::string_view state) {
 
 void Animator::Read(Fields& fields) {
     fields.Read("speed", speed);
+    fields.Read("onlyInSight", onlyInSight);
     const DataNode* states = fields.Take("states");
     if (!states || states->List().empty()) return;
     states_.clear();
@@ -76,7 +84,15 @@ void Animator::OnEnable() { Play(states_.front().name); }
 void Animator::OnFrame(float seconds) {
     const bool hadEnded = !states_[current_].loops && time_ > states_[current_].length;
     time_ += seconds * speed;
-    if (!hadEnded) Pose();
+    if (!hadEnded && !(onlyInSight && IsFarOutOfSight())) Pose();
+}
+
+bool Animator::IsFarOutOfSight() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Rect view = camera->View();
+    const Vector2 margin{kSightMargin, kSightMargin};
+    return !Rect::Between(view.Min() - margin, view.Max() + margin).Contains(Object().RoughLocalToWorld().origin);
 }
 
 void Animator::Pose() {

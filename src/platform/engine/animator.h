@@ -17,6 +17,9 @@ class Tinted;
 class Animator : public Component {
 public:
     float speed = 1;
+    // For what only looks, which nothing reads: far out of the camera's sight it keeps its clock but does not pose, and
+    // it poses at once, at its time, when it comes near.
+    bool onlyInSight = false;
 
     // From its start. False when there is no such state.
     bool Play(std::string_view state);
@@ -53,6 +56,7 @@ private:
     void OnEnable() override;
     void OnFrame(float seconds) override;
     void Pose();
+    bool IsFarOutOfSight() const;
 
     std::vector<State> states_{1};
     int current_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/engine/fields.h"
 #include "platform/engine/input.h"
 #include "platform/engine/rect_transform.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/trigger.h"
 #include "support/engine_test.h"
@@ -173,6 +174,35 @@ TEST_F(SceneTest, AnAnimatorPlaysItsFirstStateFromEveryEnabling) {
     popup.SetActive(false);
     popup.SetActive(true);
     EXPECT_FLOAT_EQ(popup.Child(0).LocalScale().x, 0);
+}
+
+// A puff's drift is for the eye alone: far out of sight it need not be posed, but in sight it must stand where it
+// would.
+TEST_F(SceneTest, AnAnimatorOnlyInSightPosesNearTheCameraAsIfItHadPosedAllAlong) {
+    Make("Camera: {orthographicSize: 5}");
+    const auto drift = [](std::string_view onlyInSight) {
+        return "Animator: {onlyInSight: " + std::string(onlyInSight) +
+               R"(, states: [{name: drift, length: 1, loop: true,
+                   keys: {cloud: {position: [[0, [0, 0]], [0.5, [1, 0.5], sine], [1, [0, 0]]]}}}]}
+children: [{name: cloud}])";
+    };
+    SceneObject& lazy = Make(drift("true"));
+    SceneObject& busy = Make(drift("false"));
+    for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({40, 0});
+    RunFrames(1, 0.1f);
+    const Vector2 wherePlayStopped = lazy.Child(0).LocalPosition();
+    RunFrames(3, 0.1f);
+    EXPECT_EQ(lazy.Child(0).LocalPosition(), wherePlayStopped) << "it posed out of sight";
+    EXPECT_NE(busy.Child(0).LocalPosition(), wherePlayStopped);
+
+    // Near the view's edge, with the camera where it is or come to it, it stands where the one that always poses does.
+    for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({9, 0});
+    RunFrames(1, 0.13f);
+    EXPECT_EQ(lazy.Child(0).LocalPosition(), busy.Child(0).LocalPosition());
+    Camera::Main()->Object().SetPosition({-20, 0});
+    for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({-20, 0});
+    RunFrames(1, 0.21f);
+    EXPECT_EQ(lazy.Child(0).LocalPosition(), busy.Child(0).LocalPosition());
 }
 
 TEST_F(SceneTest, ATapWithinOneFrameIsSeenGoingDownAndThenUp) {

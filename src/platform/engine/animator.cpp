@@ -79,7 +79,10 @@ Animator::Curve Animator::ReadCurve(SceneObject& target, const DataNode& node) {
     return curve;
 }
 
-void Animator::OnEnable() { Play(states_.front().name); }
+void Animator::OnEnable() {
+    cluster_ = onlyInSight ? ClusterSeat::Find(Object()) : nullptr;
+    Play(states_.front().name);
+}
 
 void Animator::OnFrame(float seconds) {
     const bool hadEnded = !states_[current_].loops && time_ > states_[current_].length;
@@ -92,7 +95,11 @@ bool Animator::IsFarOutOfSight() const {
     if (!camera) return false;
     const Rect view = camera->View();
     const Vector2 margin{kSightMargin, kSightMargin};
-    return !Rect::Between(view.Min() - margin, view.Max() + margin).Contains(Object().RoughLocalToWorld().origin);
+    const Rect sight = Rect::Between(view.Min() - margin, view.Max() + margin);
+    // One of a crowd is told from its place in the crowd alone.
+    if (const std::optional<Rect> box = cluster_ ? cluster_->Box(Object()) : std::nullopt; box && !box->Overlaps(sight))
+        return true;
+    return !sight.Contains(Object().RoughLocalToWorld().origin);
 }
 
 void Animator::Pose() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/engine/cluster.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ease.h"
 
@@ -61,6 +62,7 @@ private:
     std::vector<State> states_{1};
     int current_ = 0;
     float time_ = 0;
+    std::unique_ptr<ClusterSeat> cluster_;
 };
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include "platform/base/service.h"
 #include "platform/engine/fields.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/trigger_world.h"
 
 namespace Orvane {
@@ -34,7 +35,10 @@ void Trigger::Read(Fields& fields) {
     fields.Read("sensesTag", sensedTag_);
 }
 
-void Trigger::OnEnable() { Service<TriggerWorld>().Join(*this); }
+void Trigger::OnEnable() {
+    cluster_ = ClusterSeat::Find(Object());
+    Service<TriggerWorld>().Join(*this);
+}
 
 void Trigger::OnDisable() {
     Service<TriggerWorld>().Leave(*this);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/engine/cluster.h"
 #include "platform/engine/component.h"
 
 namespace Orvane {
@@ -47,6 +48,7 @@ private:
     bool senses_ = false;
     std::string sensedTag_;
     int place_ = -1, sensorPlace_ = -1, grid_ = -1;
+    std::unique_ptr<ClusterSeat> cluster_;
     std::vector<Ref<Trigger>> touching_;
     unsigned long mark_ = 0;
 };

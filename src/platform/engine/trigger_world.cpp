@@ -1,5 +1,8 @@
 #include "platform/engine/trigger_world.h"
 
+#include <limits>
+
+#include "platform/engine/cluster.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/trigger.h"
@@ -64,6 +67,11 @@ Body TriggerWorld::Place(const Trigger& trigger) {
     return body;
 }
 
+int TriggerWorld::ShapesLeftWaiting() const {
+    return static_cast<int>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const Body& body) { return !body.placed; }));
+}
+
 void TriggerWorld::Forget(Trigger& trigger) {
     sensors_.ForEach([&](Trigger& sensor) {
         if (std::erase(sensor.touching_, &trigger) > 0) Tell(sensor, trigger, &Component::OnTriggerLeave);
@@ -110,9 +118,15 @@ void TriggerWorld::Update() {
         grid.filled = false;
         if (grid.sensors > 0) Fill(grid);
     }
-    for (const Body& body : bodies_) {
+    PlaceThoseNearTheirTag();
+    for (Body& body : bodies_) {
         Trigger& trigger = *body.trigger;
         if (!trigger.Senses() || !trigger.IsRunning()) continue;
+        if (!body.placed) {
+            // One whose cluster nothing it listens for came near touches nothing, and touched nothing before.
+            if (trigger.grid_ == body.quietIn) continue;
+            body = Place(trigger);
+        }
         // One that began to sense during this walk may look in a grid that nothing needed at its start.
         Grid& grid = grids_[trigger.grid_];
         if (!grid.filled) Fill(grid);
@@ -123,12 +137,18 @@ void TriggerWorld::Update() {
 
 void TriggerWorld::PlaceAll() {
     bodies_.clear();
-    triggers_.ForEach([&](Trigger& trigger) { bodies_.push_back(Place(trigger)); });
+    waiting_.clear();
+    triggers_.ForEach([&](Trigger& trigger) {
+        if (!MayWait(trigger)) return bodies_.push_back(Place(trigger));
+        waiting_.push_back(static_cast<int>(bodies_.size()));
+        bodies_.push_back({.trigger = &trigger, .placed = false});
+    });
     // The box of the centres of those that the cells hold, leaving out any that stray too far to count.
     constexpr float kFarthest = 1e6f;
     Vector2 min{kFarthest, kFarthest}, max{-kFarthest, -kFarthest};
     for (const Body& body : bodies_) {
         const Vector2 centre = body.centre;
+        if (!body.placed) continue;
         if (std::max(body.bounds.width, body.bounds.height) > kCellSize) continue;
         if (!(std::abs(centre.x) < kFarthest && std::abs(centre.y) < kFarthest)) continue;
         min = {std::min(min.x, centre.x), std::min(min.y, centre.y)};
@@ -151,9 +171,15 @@ void TriggerWorld::Fill(Grid& grid) {
     if (grid.firstInCell.size() < cells) grid.firstInCell.resize(cells, kNone);
     grid.nextInCell.resize(bodies_.size());
     grid.large.clear();
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Vector2 min{kFar, kFar}, max{-kFar, -kFar};
     for (int i = 0; i < std::ssize(bodies_); ++i) {
         const Body& body = bodies_[i];
         if (!grid.tag.empty() && body.trigger->Object().Tag() != grid.tag) continue;
+        // A grid first needed in the middle of the walk may hold one that was left waiting.
+        if (!body.placed) bodies_[i] = Place(*body.trigger);
+        min = {std::min(min.x, body.bounds.x), std::min(min.y, body.bounds.y)};
+        max = {std::max(max.x, body.bounds.Max().x), std::max(max.y, body.bounds.Max().y)};
         if (std::max(body.bounds.width, body.bounds.height) > kCellSize) {
             grid.large.push_back(i);
             continue;
@@ -162,6 +188,42 @@ void TriggerWorld::Fill(Grid& grid) {
         if (grid.firstInCell[cell] == kNone) grid.usedCells.push_back(cell);
         grid.nextInCell[i] = std::exchange(grid.firstInCell[cell], i);
     }
+    grid.held = min.x <= max.x ? Rect::Between(min, max) : Rect{kFar, kFar, 0, 0};
+}
+
+bool TriggerWorld::MayWait(const Trigger& trigger) const {
+    if (!trigger.cluster_) return false;
+    if (trigger.senses_ && (trigger.sensedTag_.empty() || !trigger.touching_.empty())) return false;
+    const std::string& tag = trigger.Object().Tag();
+    return std::none_of(grids_.begin(), grids_.end(),
+                        [&](const Grid& grid) { return grid.sensors > 0 && (grid.tag.empty() || grid.tag == tag); });
+}
+
+void TriggerWorld::PlaceThoseNearTheirTag() {
+    for (const int index : waiting_) {
+        Body& body = bodies_[index];
+        const Trigger& trigger = *body.trigger;
+        if (!trigger.senses_) continue;
+        const std::optional<Rect> box = trigger.cluster_->Box(trigger.Object());
+        if (!box || IsNearAnyIn(*box, grids_[trigger.grid_]))
+            body = Place(trigger);
+        else
+            body.quietIn = trigger.grid_;
+    }
+}
+
+// The grid is filled.
+bool TriggerWorld::IsNearAnyIn(const Rect& box, const Grid& grid) const {
+    if (!Near(box, grid.held)) return false;
+    const auto near = [&](int index) { return Near(box, bodies_[index].bounds); };
+    if (std::any_of(grid.large.begin(), grid.large.end(), near)) return true;
+    const Vector2 margin{kCellSize / 2, kCellSize / 2};
+    const Vector2 min = box.Min() - margin, max = box.Max() + margin;
+    for (int y = Row(min.y); y <= Row(max.y); ++y)
+        for (int x = Column(min.x); x <= Column(max.x); ++x)
+            for (int index = grid.firstInCell[y * columns_ + x]; index != kNone; index = grid.nextInCell[index])
+                if (near(index)) return true;
+    return false;
 }
 
 int TriggerWorld::Column(float x) const { return CellAlong(x - origin_.x, kCellSize, columns_); }

@@ -10,6 +10,7 @@
 
 namespace Orvane {
 
+class Cluster;
 class Component;
 class Trigger;
 
@@ -22,6 +23,10 @@ public:
         Vector2 centre, xAxis, halfSize;
         float radius;
         Rect bounds;
+        // False for one left out of this frame until something needs it: see MayWait.
+        bool placed = true;
+        // The grid in which, as the frame's step began, no shape came near it.
+        int quietIn = -1;
     };
 
     TriggerWorld();
@@ -31,6 +36,8 @@ public:
     void Forget(Trigger& trigger);
     // How many pairs of shapes the last frame measured against each other: what the grid failed to keep apart.
     int PairsTested() const { return pairsTested_; }
+    // How many shapes of clusters the last frame left unplaced, as nothing that could touch them was near.
+    int ShapesLeftWaiting() const;
 
 private:
     friend class Trigger;
@@ -43,6 +50,7 @@ private:
         std::vector<int> firstInCell, nextInCell;
         std::vector<int> usedCells;  // the only ones not empty, so that emptying it costs what it holds
         std::vector<int> large;      // too big to be found by the cell of their centre
+        Rect held;                   // around all that it holds
     };
 
     static constexpr float kCellSize = 4;
@@ -59,6 +67,13 @@ private:
     int GridFor(std::string_view tag);
     void Update();
     void PlaceAll();
+    // Whether the shape of one in a cluster can be left unplaced this frame unless its place in the cluster comes near
+    // what it listens for: no grid that has sensors would hold it, and it listens for one tag alone, or does not sense
+    // at all, and touches nothing yet.
+    bool MayWait(const Trigger& trigger) const;
+    // Places the waiting sensors that come near a shape of the tag that they listen for.
+    void PlaceThoseNearTheirTag();
+    bool IsNearAnyIn(const Rect& box, const Grid& grid) const;
     void Fill(Grid& grid);
     int Column(float x) const;
     int Row(float y) const;
@@ -67,6 +82,7 @@ private:
 
     ActiveList<Trigger> triggers_, sensors_;
     std::vector<Body> bodies_;
+    std::vector<int> waiting_;  // those that PlaceAll left unplaced
     std::vector<Grid> grids_;
     Vector2 origin_;
     int columns_ = 0, rows_ = 0;

@@ -1,9 +1,11 @@
 #include "battle/scenery/scatter.h"
 #include "platform/base/random.h"
+#include "platform/engine/cluster.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/sprite_renderer.h"
 #include "platform/engine/render/stage.h"
+#include "platform/engine/trigger.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
@@ -80,6 +82,46 @@ TEST_F(Maps, PropsSortAmongUnitsAndKeepOffRoadsLairAndStartMarkers) {
         EXPECT_FALSE(map.Require<Landscape>("north_south").Covers(place, 0));
         EXPECT_GT(place.Length(), 4);
         for (const Vector2 start : starts) EXPECT_GT(Distance(place, start), 2);
+    }
+}
+
+// Each side of the poison vouches that each puff draws and can be touched within a box around its place: held to that
+// over a whole drift, on every map, with the camera seeing all of it so that every puff poses.
+TEST_F(Maps, EveryPuffOfThePoisonDrawsAndIsTouchedWithinItsBox) {
+    camera.orthographicSize = 400;
+    for (const char* name : {"bg_1", "bg_2", "bg_3", "bg_4", "bg_guide"}) {
+        SceneObject& map = MakeMap(name);
+        RunFrames(2);
+        for (const char* side : {"up_clouds", "left_clouds", "down_clouds", "right_clouds"}) {
+            SceneObject& puffs = map.Require(std::string("clouds/") + side + "/thick_clouds");
+            ASSERT_TRUE(puffs.Get<Cluster>());
+            int renderers = 0, triggers = 0;
+            for (float time = 0; time < 5.5f; time += 0.25f) {
+                RunFor(0.25f);
+                for (const auto& puff : puffs.Children()) {
+                    const std::optional<Rect> box = ClusterSeat::Find(*puff)->Box(*puff);
+                    ASSERT_TRUE(box);
+                    const auto holds = [&](const Rect& inner) {
+                        return inner.x >= box->x && inner.y >= box->y && inner.Max().x <= box->Max().x &&
+                               inner.Max().y <= box->Max().y;
+                    };
+                    puff->Walk([&](SceneObject& part) {
+                        EXPECT_EQ(ClusterSeat::Find(part)->Box(part), box);
+                        if (const auto* renderer = part.Get<Renderer>()) {
+                            ++renderers;
+                            ASSERT_TRUE(holds(part.LocalToWorld().Bounds(*renderer->LocalBounds()))) << part.Name();
+                        }
+                        if (const auto* trigger = part.Get<Trigger>()) {
+                            ++triggers;
+                            ASSERT_TRUE(holds(trigger->Bounds())) << part.Name();
+                        }
+                    });
+                }
+            }
+            EXPECT_GT(triggers, 22) << name << side;
+            EXPECT_EQ(renderers, 2 * triggers) << name << side;
+        }
+        map.DestroyNow();
     }
 }
 

@@ -110,6 +110,51 @@ TEST_F(TriggerWorldTest, ASensorWithATagHearsOnlyShapesOfThatTag) {
                                              "blade stay cloud", "cloud enter soldier"));
 }
 
+// A side of puffs that listen for units, moving as the poison does, with a unit that comes from afar, walks through
+// it and leaves, a blade that hears everything, and a puff that is moved out of the side to where a unit stands. In a
+// cluster each puff is left unplaced while no unit is near its place, and all hear what they would hear without one.
+TEST_F(TriggerWorldTest, PuffsInAClusterWaitUntilAUnitComesNearAndHearAllTheyWouldHearWithoutIt) {
+    const auto play = [&](bool clustered) {
+        SceneObject& side = Make(clustered ? "{name: side, Cluster: {margin: 2}}" : "{name: side}");
+        for (int i = 0; i < 10; ++i)
+            Make(Format("{{name: puff_{0}, position: [{1}, 0], BoxTrigger: {{size: [3, 2], senses: true, sensesTag: "
+                        "unit}}, ContactLog: }}",
+                        i, i * 2 - 9),
+                 &side);
+        SceneObject& soldier = Make("{name: soldier, tag: unit, position: [0, 30], CircleTrigger: }");
+        SceneObject& guard = Make("{name: guard, tag: unit, position: [50.5, 50], CircleTrigger: }");
+        std::vector<std::string> heard;
+        std::vector<int> waiting;
+        const auto step = [&](Vector2 soldierAt) {
+            side.SetPosition(side.Position() + Vector2{0.05f, 0});
+            soldier.SetPosition(soldierAt);
+            for (const std::string& line : HeardInAFrame()) heard.push_back(line);
+            waiting.push_back(Service<TriggerWorld>().ShapesLeftWaiting());
+        };
+        for (const Vector2 at : {Vector2{0, 30}, {-8, 2.4f}, {-8, 0.5f}, {-3, 0}, {4, -1}, {30, 0}}) step(at);
+        SceneObject& blade =
+            Make("{name: blade, position: [4, 0], BoxTrigger: {size: [3, 3], senses: true}, ContactLog: }");
+        step({30, 0});
+        blade.DestroyNow();
+        SceneObject& stray = side.Require("puff_3");
+        stray.SetParent(nullptr);
+        stray.SetPosition({50, 50});
+        step({30, 0});
+        step({0, 30});
+        for (SceneObject* object : {&side, &soldier, &guard, &stray}) object->DestroyNow();
+        return std::pair{heard, waiting};
+    };
+    const auto [plainHeard, plainWaiting] = play(false);
+    const auto [heard, waiting] = play(true);
+    EXPECT_EQ(heard, plainHeard);
+    EXPECT_THAT(plainWaiting, testing::Each(0));
+    // Those that touched something wait only once they have heard it leave.
+    EXPECT_THAT(waiting, ElementsAre(10, 8, 8, 5, 6, 8, 0, 9, 9));
+    EXPECT_THAT(heard, testing::Contains("puff_1 enter soldier"));
+    EXPECT_THAT(heard, testing::Contains("blade enter puff_6"));
+    EXPECT_THAT(heard, testing::Contains("puff_3 enter guard"));
+}
+
 TEST_F(TriggerWorldTest, ASensorWithNothingOfItsTagNearTestsNoPairs) {
     for (int i = 0; i < 20; ++i)
         Make(Format("{{position: [{0}, {1}], BoxTrigger: {{size: [3, 2], senses: true, sensesTag: unit}}}}", i % 5 * 2,

@@ -3,6 +3,7 @@
 #include "platform/engine/fields.h"
 #include "platform/engine/render/give_way.h"
 #include "platform/engine/render/stage.h"
+#include "platform/engine/scene_object.h"
 
 namespace Orvane {
 
@@ -16,6 +17,7 @@ void Renderer::Read(Fields& fields) {
 
 void Renderer::OnEnable() {
     giveWay_ = Object().GetInParents<GiveWay>();
+    cluster_ = ClusterSeat::Find(Object());
     Service<Stage>().renderers_.Add(this, stagePlace_);
 }
 

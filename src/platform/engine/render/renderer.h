@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/base/math.h"
+#include "platform/engine/cluster.h"
 #include "platform/engine/component.h"
 #include "platform/engine/render/material.h"
 
@@ -56,6 +57,7 @@ private:
 
     int stagePlace_ = -1;
     Ref<GiveWay> giveWay_;
+    std::unique_ptr<ClusterSeat> cluster_;
 };
 
 }  // namespace Orvane

@@ -47,6 +47,9 @@ void Stage::DrawWorld(const Camera& camera) {
     keys_.clear();
     renderers_.ForEach([&](Renderer& renderer) {
         const SceneObject& object = renderer.Object();
+        // One of a crowd is told from its place in the crowd alone.
+        if (renderer.cluster_)
+            if (const std::optional<Rect> box = renderer.cluster_->Box(object); box && !box->Overlaps(view)) return;
         const std::optional<Rect> bounds = renderer.LocalBounds();
         // Most of what moves in a frame is out of sight: that is told without composing its world exactly.
         if (bounds && !object.IsWorldKept() && IsFarOutOfView(object.RoughLocalToWorld().Bounds(*bounds), view)) return;

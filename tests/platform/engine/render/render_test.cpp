@@ -213,6 +213,35 @@ children:
     EXPECT_EQ(Stage::Draw().QuadCount(), 1);
 }
 
+// A crowd's part is told from its place in the crowd: left out, uncomposed, when the box around that place misses the
+// view, drawn when the box reaches in; one moved out from under the crowd is judged where it is.
+TEST_F(RenderTest, APartOfACrowdIsToldFromItsPlaceUntilItIsMovedOutOfTheCrowd) {
+    SceneObject& side = Make(R"(
+rotation: 17
+scale: 1.2
+Cluster: {margin: 1}
+children:
+  - name: puff
+    position: [0.4, 0.1]
+    children: [{name: cloud, scale: 1.3, SpriteRenderer: {sprite: BuiltIn/white, color: '#00ff00'}}])");
+    SceneObject& cloud = *side.FindDescendant("cloud");
+    // The view is ten units wide, around the origin: the puff's place stands half a unit left of its left edge.
+    const auto putPuffAt = [&](Vector2 place) {
+        side.SetPosition({});
+        side.SetPosition(place - side.Require("puff").Position());
+    };
+    putPuffAt({-40, 0});
+    EXPECT_EQ(Stage::Draw().QuadCount(), 0);
+    EXPECT_FALSE(cloud.IsWorldKept()) << "its world was composed though its crowd is far out of sight";
+    putPuffAt({-5.5f, 0});
+    EXPECT_EQ(Stage::Draw().QuadCount(), 1);
+
+    putPuffAt({-40, 0});
+    cloud.SetParent(nullptr);
+    cloud.SetPosition({});
+    EXPECT_EQ(Stage::Draw().QuadCount(), 1) << "it was left out with the crowd that it left";
+}
+
 TEST_F(RenderTest, AVentOrAPuffOutOfSightIsLeftOutAndAllOfItIsDrawnInSight) {
     SceneObject& vent = Make(R"(
 ParticleSystem: {loop: true, duration: 0.5, burst: 6, rate: 14, radius: 0.12, lifetime: [0.7, 1.1], speed: [1.8, 3],

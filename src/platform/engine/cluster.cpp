@@ -1,0 +1,53 @@
+#include "platform/engine/cluster.h"
+
+#include "platform/engine/fields.h"
+#include "platform/engine/scene_object.h"
+
+namespace Orvane {
+namespace {
+
+// The child of `above` that holds the object, which may be that child; null when the object does not lie below it.
+const SceneObject* PlaceBelow(const SceneObject& above, const SceneObject& object) {
+    const SceneObject* child = &object;
+    while (child && child->Parent() != &above) child = child->Parent();
+    return child;
+}
+
+}  // namespace
+
+ORVANE_COMPONENT(Cluster);
+
+void Cluster::Read(Fields& fields) { fields.Read("margin", margin); }
+
+ClusterSeat::ClusterSeat(const Cluster& cluster, const SceneObject& place)
+    : cluster_(const_cast<Cluster*>(&cluster)), place_(&place), parentChanges_(SceneObject::ParentChanges()) {}
+
+std::unique_ptr<ClusterSeat> ClusterSeat::Find(const SceneObject& object) {
+    const Cluster* cluster = object.Parent() ? object.Parent()->GetInParents<Cluster>() : nullptr;
+    if (!cluster) return nullptr;
+    return std::unique_ptr<ClusterSeat>(new ClusterSeat(*cluster, *PlaceBelow(cluster->Object(), object)));
+}
+
+// A part's world is composed from below and this box from above: over a world some hundreds of units across the two
+// differ by well under a thousandth of a unit, and the slack is fifty times that.
+std::optional<Rect> ClusterSeat::Box(const SceneObject& object) {
+    const Cluster* cluster = cluster_.Get();
+    if (!cluster || !cluster->IsRunning()) return std::nullopt;
+    const SceneObject& above = cluster->Object();
+    // Only a change of parents can take it out from below the cluster.
+    if (parentChanges_ != SceneObject::ParentChanges()) {
+        place_ = PlaceBelow(above, object);
+        parentChanges_ = SceneObject::ParentChanges();
+    }
+    if (!place_) return std::nullopt;
+
+    const Affine toWorld = above.LocalToWorld();
+    const Vector2 centre = toWorld.Point(place_->LocalPosition());
+    constexpr float kSlack = 0.05f, kShareOfReach = 1e-4f;
+    const float slack = kSlack + kShareOfReach * (std::abs(centre.x) + std::abs(centre.y));
+    const Vector2 reach{(std::abs(toWorld.xAxis.x) + std::abs(toWorld.yAxis.x)) * cluster->margin + slack,
+                        (std::abs(toWorld.xAxis.y) + std::abs(toWorld.yAxis.y)) * cluster->margin + slack};
+    return Rect::Between(centre - reach, centre + reach);
+}
+
+}  // namespace Orvane

@@ -30,19 +30,21 @@ std::unique_ptr<ClusterSeat> ClusterSeat::Find(const SceneObject& object) {
 
 // A part's world is composed from below and this box from above: over a world some hundreds of units across the two
 // differ by well under a thousandth of a unit, and the slack is fifty times that.
-std::optional<Rect> ClusterSeat::Box(const SceneObject& object) {
+const SceneObject* ClusterSeat::Place(const SceneObject& object) {
     const Cluster* cluster = cluster_.Get();
-    if (!cluster || !cluster->IsRunning()) return std::nullopt;
-    const SceneObject& above = cluster->Object();
+    if (!cluster || !cluster->IsRunning()) return nullptr;
     // Only a change of parents can take it out from below the cluster.
     if (parentChanges_ != SceneObject::ParentChanges()) {
-        place_ = PlaceBelow(above, object);
+        place_ = PlaceBelow(cluster->Object(), object);
         parentChanges_ = SceneObject::ParentChanges();
     }
-    if (!place_) return std::nullopt;
+    return place_;
+}
 
-    const Affine toWorld = above.LocalToWorld();
-    const Vector2 centre = toWorld.Point(place_->LocalPosition());
+Rect ClusterSeat::BoxAround(const SceneObject& place) const {
+    const Cluster* cluster = cluster_.Get();
+    const Affine toWorld = cluster->Object().LocalToWorld();
+    const Vector2 centre = toWorld.Point(place.LocalPosition());
     constexpr float kSlack = 0.05f, kShareOfReach = 1e-4f;
     const float slack = kSlack + kShareOfReach * (std::abs(centre.x) + std::abs(centre.y));
     const Vector2 reach{(std::abs(toWorld.xAxis.x) + std::abs(toWorld.yAxis.x)) * cluster->margin + slack,

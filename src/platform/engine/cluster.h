@@ -31,7 +31,13 @@ public:
 
     // An upright box in the world that surely holds all that `object`, the one it was found for, draws and can be
     // touched by; nothing once it no longer lies in the cluster.
-    std::optional<Rect> Box(const SceneObject& object);
+    std::optional<Rect> Box(const SceneObject& object) {
+        const SceneObject* place = Place(object);
+        return place ? std::optional(BoxAround(*place)) : std::nullopt;
+    }
+    // The two halves of that. The place is the cluster's child that holds the object, the same for all its parts.
+    const SceneObject* Place(const SceneObject& object);
+    Rect BoxAround(const SceneObject& place) const;
 
 private:
     ClusterSeat(const Cluster& cluster, const SceneObject& place);

@@ -45,14 +45,24 @@ void Stage::DrawWorld(const Camera& camera) {
     givingWay_.LayOut(worldToScreen, view, list_.Clip());
     visible_.clear();
     keys_.clear();
+    // The parts of one of a crowd stand together in the list.
+    const SceneObject* lastPlace = nullptr;
+    bool lastPlaceOut = false;
     renderers_.ForEach([&](Renderer& renderer) {
         const SceneObject& object = renderer.Object();
         // One of a crowd is told from its place in the crowd alone.
-        if (renderer.cluster_)
-            if (const std::optional<Rect> box = renderer.cluster_->Box(object); box && !box->Overlaps(view)) return;
+        if (const SceneObject* place = renderer.cluster_ ? renderer.cluster_->Place(object) : nullptr) {
+            if (place != lastPlace) lastPlaceOut = !renderer.cluster_->BoxAround(*place).Overlaps(view);
+            lastPlace = place;
+            if (lastPlaceOut) return;
+        }
         const std::optional<Rect> bounds = renderer.LocalBounds();
-        // Most of what moves in a frame is out of sight: that is told without composing its world exactly.
-        if (bounds && !object.IsWorldKept() && IsFarOutOfView(object.RoughLocalToWorld().Bounds(*bounds), view)) return;
+        // Most of what moves in a frame is out of sight: that is told without composing its world exactly. What moved
+        // alone below what did not, or was never drawn, is composed once and then costs a read while it stands.
+        const SceneObject* parent = object.Parent();
+        if (bounds && !object.IsWorldKept() && parent && !parent->IsWorldKept() &&
+            IsFarOutOfView(object.RoughLocalToWorld().Bounds(*bounds), view))
+            return;
         const Affine toWorld = object.LocalToWorld();
         if (bounds && !toWorld.Bounds(*bounds).Overlaps(view)) return;
         Affine toScreen = worldToScreen * toWorld;

@@ -1,5 +1,6 @@
 #include "platform/engine/scene_object.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "platform/base/data_node.h"
@@ -22,9 +23,16 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* membe
     return taken;
 }
 
+// Tags are a handful of words from the content, so each is kept once, and never freed, rather than by every object.
+const std::string& SharedTag(std::string_view tag) {
+    static std::set<std::string, std::less<>> tags{""};
+    const auto found = tags.find(tag);
+    return found != tags.end() ? *found : *tags.emplace(tag).first;
+}
+
 }  // namespace
 
-SceneObject::SceneObject(std::string_view name) : name_(name) {}
+SceneObject::SceneObject(std::string_view name) : tag_(&SharedTag("")), name_(name) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -55,6 +63,8 @@ void SceneObject::DestroyNow() {
     });
     scene.deadObjects_.push_back(LeaveParent());
 }
+
+void SceneObject::SetTag(std::string_view tag) { tag_ = &SharedTag(tag); }
 
 void SceneObject::SetActive(bool active) {
     if (active == active_) return;

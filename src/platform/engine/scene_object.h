@@ -30,8 +30,8 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string_view name) { name_ = name; }
-    const std::string& Tag() const { return tag_; }
-    void SetTag(std::string_view tag) { tag_ = tag; }
+    const std::string& Tag() const { return *tag_; }
+    void SetTag(std::string_view tag);
     // See Scene::LayerNamed.
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -182,20 +182,22 @@ private:
     void SpreadActivity(std::vector<Component*>& changed);
     void ListChildrenFirst(std::vector<Component*>& components) const;
 
+    // A battle holds tens of thousands of objects, so the members are in an order that leaves no padding between them.
+    int layer_ = 0;
     Affine local_;  // with a rectangle, its origin is measured from the anchor
-    SceneObject* parent_ = nullptr;
-    std::unique_ptr<RectTransform> rect_;
     // Kept from the last time it was asked for. Whatever is below a stale object is stale too, so that marking a
     // move can stop at the first object that is already stale.
     mutable Affine toWorld_;
-    mutable bool worldStale_ = true;
-    bool active_ = true, activeInScene_ = false, destroyed_ = false;
-    int layer_ = 0;
     Vector3 rotation_;
     Vector2 scale_{1, 1};
+    mutable bool worldStale_ = true;
+    bool active_ = true, activeInScene_ = false, destroyed_ = false;
+    SceneObject* parent_ = nullptr;
+    std::unique_ptr<RectTransform> rect_;
+    const std::string* tag_;  // one of the few there are, kept once for the whole run
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;
-    std::string name_, tag_;
+    std::string name_;
 };
 
 }  // namespace Orvane

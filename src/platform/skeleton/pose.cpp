@@ -77,16 +77,19 @@ Rect BoundsOf(const SkeletonData& data, std::span<const PosedSlot> frames) {
     return min.x <= max.x ? Rect::Between(min, max) : Rect{};
 }
 
-void Bake(const SkeletonData& data, SkeletonAnimation& animation) {
-    const std::size_t slots = data.slots.size();
+void Bake(const SkeletonData& data, SkeletonAnimation& animation, std::vector<PosedSlot>& pose) {
+    const std::size_t drawn = data.drawOrder.size();
     // The last frame stands for the very end, which is where an animation that does not loop comes to rest.
     const auto count = static_cast<std::size_t>(animation.length * SkeletonData::kBakedFramesPerSecond + 0.5f) + 1;
-    animation.frames.resize(count * slots);
+    animation.frames.resize(count * drawn);
     for (std::size_t frame = 0; frame < count; ++frame) {
         const bool isLast = frame + 1 == count;
         const TrackEntry entry{&animation, isLast ? animation.length : frame / SkeletonData::kBakedFramesPerSecond};
-        ComputePose(data, {&entry, 1}, {animation.frames.data() + frame * slots, slots});
+        ComputePose(data, {&entry, 1}, pose);
+        for (std::size_t place = 0; place < drawn; ++place)
+            animation.frames[frame * drawn + place] = pose[data.drawOrder[place]];
     }
+    // A slot that is never drawn never shows anything, so the drawn ones bound all.
     animation.bounds = BoundsOf(data, animation.frames);
 }
 
@@ -110,8 +113,9 @@ void ComputePose(const SkeletonData& data, std::span<const TrackEntry> entries, 
 }
 
 void BakePoses(SkeletonData& data) {
-    Bake(data, data.rest);
-    for (SkeletonAnimation& animation : data.animations) Bake(data, animation);
+    std::vector<PosedSlot> pose(data.slots.size());
+    Bake(data, data.rest, pose);
+    for (SkeletonAnimation& animation : data.animations) Bake(data, animation, pose);
 }
 
 }  // namespace Orvane

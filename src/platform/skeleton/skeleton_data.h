@@ -91,10 +91,11 @@ struct SkeletonData {
     const SkeletonSkin* FindSkin(std::string_view skin) const;
 
     static constexpr float kBakedFramesPerSecond = 120;
-    // The nearest of the poses worked out at load, by slot: what lets a crowd be drawn without any curve being read.
+    // The nearest of the poses worked out at load: what lets a crowd be drawn without any curve being read. It holds
+    // the slots of drawOrder alone, in that order, since the others only carry the ones below them.
     std::span<const PosedSlot> BakedPose(const SkeletonAnimation& animation, float time) const {
         const auto frame = static_cast<std::size_t>(time * kBakedFramesPerSecond + 0.5f);
-        return {animation.frames.data() + frame * slots.size(), slots.size()};
+        return {animation.frames.data() + frame * drawOrder.size(), drawOrder.size()};
     }
 
     std::string name;

@@ -64,12 +64,16 @@ Vector2 SkeletonPlayer::SlotWorldPosition(int slot) const {
     return SkeletonToWorld().Point(Pose()[slot].transform.Point(joint));
 }
 
-void SkeletonPlayer::DrawPose(DrawList& list, std::span<const PosedSlot> pose, const Affine& toScreen, Color color,
-                              Shading shading) const {
+// `posedAt(place, slot)` is the pose of the slot at that place in drawOrder. A crowd's frame is mostly this loop, so
+// each kind of pose has its own, with the quads written in place.
+template <class PosedAt>
+[[gnu::flatten]] void SkeletonPlayer::DrawSlots(DrawList& list, PosedAt posedAt, const Affine& toScreen, Color color,
+                                                Shading shading) const {
     const SkeletonData& data = *Data();
     const Color32 plain = color;
-    for (const int slot : data.drawOrder) {
-        const PosedSlot& posed = pose[slot];
+    for (std::size_t place = 0; place < data.drawOrder.size(); ++place) {
+        const int slot = data.drawOrder[place];
+        const PosedSlot& posed = posedAt(place, slot);
         const Sprite* sprite = posed.attachment == SkeletonSlot::kNone ? nullptr : skin_->sprites[posed.attachment];
         if (!sprite) continue;
         const Color tint = skin_->tints.empty() ? posed.color : posed.color * skin_->tints[slot];
@@ -78,6 +82,18 @@ void SkeletonPlayer::DrawPose(DrawList& list, std::span<const PosedSlot> pose, c
         list.AddQuad(sprite->region, toScreen * posed.transform, sprite->PixelRect(),
                      tint == kWhite ? plain : Color32(tint * color), own);
     }
+}
+
+void SkeletonPlayer::DrawPose(DrawList& list, std::span<const PosedSlot> pose, const Affine& toScreen, Color color,
+                              Shading shading) const {
+    DrawSlots(
+        list, [pose](std::size_t, int slot) -> const PosedSlot& { return pose[slot]; }, toScreen, color, shading);
+}
+
+void SkeletonPlayer::DrawBakedPose(DrawList& list, std::span<const PosedSlot> pose, const Affine& toScreen, Color color,
+                                   Shading shading) const {
+    DrawSlots(
+        list, [pose](std::size_t place, int) -> const PosedSlot& { return pose[place]; }, toScreen, color, shading);
 }
 
 void SkeletonPlayer::ReadSkeleton(Fields& fields) {

@@ -58,14 +58,21 @@ protected:
     // From the pixels of the drawing.
     virtual Affine SkeletonToWorld() const = 0;
 
+    // A pose by slot, as Pose() gives it.
     void DrawPose(DrawList& list, std::span<const PosedSlot> pose, const Affine& toScreen, Color color,
                   Shading shading) const;
+    // A pose of the slots of drawOrder, in that order, as SkeletonData::BakedPose gives it.
+    void DrawBakedPose(DrawList& list, std::span<const PosedSlot> pose, const Affine& toScreen, Color color,
+                       Shading shading) const;
     void ReadSkeleton(Fields& fields);
     // For the component's OnEnable and OnDisable.
     void StartClock();
     void StopClock();
 
 private:
+    template <class PosedAt>
+    void DrawSlots(DrawList& list, PosedAt posedAt, const Affine& toScreen, Color color, Shading shading) const;
+
     AnimationState state_;
     const SkeletonSkin* skin_ = nullptr;
     int clockPlace_ = -1;

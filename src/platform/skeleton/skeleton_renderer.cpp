@@ -28,9 +28,11 @@ std::optional<Rect> SkeletonRenderer::LocalBounds() const {
 
 void SkeletonRenderer::Draw(DrawList& list, const Affine& toScreen) {
     if (!Data()) return;
+    const Affine fromPixels = FromPixels(toScreen);
+    const Shading shading = material.ForPictures();
+    if (State().TrackCount() > 1) return DrawPose(list, Pose(), fromPixels, color, shading);
     const TrackEntry entry = BaseEntry(*this);
-    const auto pose = State().TrackCount() > 1 ? Pose() : Data()->BakedPose(*entry.animation, entry.time);
-    DrawPose(list, pose, FromPixels(toScreen), color, material.ForPictures());
+    DrawBakedPose(list, Data()->BakedPose(*entry.animation, entry.time), fromPixels, color, shading);
 }
 
 void SkeletonRenderer::Read(Fields& fields) {

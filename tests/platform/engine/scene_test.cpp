@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/format.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/fields.h"
 #include "platform/engine/input.h"
@@ -92,6 +93,30 @@ TEST_F(SceneTest, AComponentMayDestroyItsParentAndThrowFromItsOwnFrame) {
     EXPECT_EQ(log.TakeErrors("Exception in cell: cell is still readable"), 1);
     EXPECT_EQ(siblingFrames, 0);
     EXPECT_EQ(strangerFrames, 2);
+}
+
+// Objects of one tag share it, and yet each has its own.
+TEST_F(SceneTest, RetaggingAnObjectLeavesTheOthersAsTheyWere) {
+    SceneObject& soldier = Make("{name: soldier, tag: unit}");
+    SceneObject& hero = Make("{name: hero, tag: unit}");
+    SceneObject& stone = SceneObject::Create("stone");
+    SceneObject& tree = SceneObject::Create("tree");
+    EXPECT_EQ(stone.Tag(), "");
+
+    soldier.SetTag("fallen");
+    stone.SetTag("unit");
+    hero.SetTag("");
+    EXPECT_EQ(soldier.Tag(), "fallen");
+    EXPECT_EQ(stone.Tag(), "unit");
+    EXPECT_EQ(hero.Tag(), "");
+    EXPECT_EQ(tree.Tag(), "");
+
+    // However many tags there come to be.
+    std::vector<SceneObject*> marked;
+    for (int i = 0; i < 100; ++i) marked.push_back(&SceneObject::Create("marked"));
+    for (int i = 0; i < 100; ++i) marked[i]->SetTag(Format("mark {0}", i));
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(marked[i]->Tag(), Format("mark {0}", i));
+    EXPECT_EQ(soldier.Tag(), "fallen");
 }
 
 TEST_F(SceneTest, PlacesFollowParentsThroughScaleTurnAndMirror) {

@@ -1,4 +1,7 @@
+#include <bit>
+
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/draw_list.h"
 #include "platform/engine/render/stage.h"
 #include "platform/skeleton/skeleton_test.h"
 #include "support/pixels.h"
@@ -16,6 +19,14 @@ protected:
 
     testing::AssertionResult Sees(Vector2 point, Color color) const {
         return Shows(Capture(), camera.WorldToScreenPoint(point), color);
+    }
+
+    // The corners and colours of all that the frame draws, in order.
+    static std::vector<std::pair<Vector2, std::uint32_t>> Corners() {
+        std::vector<std::pair<Vector2, std::uint32_t>> corners;
+        for (const Vertex& vertex : Stage::Draw().Vertices())
+            corners.emplace_back(vertex.position, std::bit_cast<std::uint32_t>(vertex.color));
+        return corners;
     }
 
     Camera& camera = SceneObject::Create("camera").Add<Camera>();
@@ -78,6 +89,34 @@ TEST_F(PoseTest, DrawsInOrderWithSkinsKeysLightAndFill) {
     EXPECT_TRUE(Sees({0, 0}, kWhite));
     skeleton.SetSkin("bare");
     EXPECT_TRUE(Sees({0, 0}, camera.background));
+}
+
+// One track is drawn from the frames baked at load, which keep only the slots that show something; more are posed anew.
+TEST_F(PoseTest, ABakedPoseDrawsAsThePoseWorkedOutAnew) {
+    // Bones that show nothing stand among the pictures, which are drawn in another order than they are listed, and
+    // the skin tints one of them.
+    SkeletonRenderer& skeleton = Show(R"(
+        atlas: BuiltIn
+        slots:
+          hip: {}
+          leg: {parent: hip, sprite: white, position: [0, -100], z: 1}
+          knee: {parent: leg, position: [0, -50]}
+          foot: {parent: knee, sprite: white, color: "#ff0000", position: [50, 0]}
+          torso: {parent: hip, sprite: white, scale: 2, alpha: 0.5}
+        skins: {warm: {tints: {torso: "#ff8000"}}}
+        animations:
+          walk: {length: 1, hip: {x: [[0, 0], [1, 300]]}, knee: {angle: [[0, 0], [1, 90]]}, torso: {alpha: [0.5, 1]}}
+          still: {length: 1})");
+    skeleton.Play("walk", true);
+    const auto atStart = Corners();
+    // A quarter of a second is a baked frame's own moment, so both ways work from the same time.
+    skeleton.Advance(0.25f);
+    const auto baked = Corners();
+    ASSERT_EQ(baked.size(), 3 * 4u);
+    EXPECT_NE(baked, atStart);
+
+    skeleton.State().SetAnimation(1, "still", true);
+    EXPECT_EQ(Corners(), baked);
 }
 
 TEST_F(PoseTest, IsDrawnOnlyWhileItsAnimationCanReachTheView) {

@@ -5,6 +5,8 @@
 #include "platform/base/format.h"
 #include "platform/base/service.h"
 #include "platform/engine/fields.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/trigger.h"
 #include "support/engine_test.h"
 
@@ -32,6 +34,16 @@ private:
 };
 
 ORVANE_COMPONENT(ContactLog);
+
+// Makes the trigger of the object named `sleeper` begin to sense, with no tag, when anything enters its own.
+class Wakes : public Component {
+private:
+    void OnTriggerEnter(Trigger& /*other*/) override {
+        Scene::Root().FindDescendant("sleeper")->Get<Trigger>()->SetSenses(true);
+    }
+};
+
+ORVANE_COMPONENT(Wakes);
 
 class TriggerWorldTest : public Test::EngineTest {
 protected:
@@ -111,8 +123,10 @@ TEST_F(TriggerWorldTest, ASensorWithATagHearsOnlyShapesOfThatTag) {
 }
 
 // A side of puffs that listen for units, moving as the poison does, with a unit that comes from afar, walks through
-// it and leaves, a blade that hears everything, and a puff that is moved out of the side to where a unit stands. In a
-// cluster each puff is left unplaced while no unit is near its place, and all hear what they would hear without one.
+// it and leaves, a bell that wakes a sleeping puff to hear everything in the middle of the frame's walk, a blade that
+// hears everything, and a puff that is moved out of the side to where a unit stands. In a cluster each puff is left
+// unplaced while nothing that listens for it, or that it listens for, is near its place, and all hear what they would
+// hear without one.
 TEST_F(TriggerWorldTest, PuffsInAClusterWaitUntilAUnitComesNearAndHearAllTheyWouldHearWithoutIt) {
     const auto play = [&](bool clustered) {
         SceneObject& side = Make(clustered ? "{name: side, Cluster: {margin: 2}}" : "{name: side}");
@@ -121,6 +135,9 @@ TEST_F(TriggerWorldTest, PuffsInAClusterWaitUntilAUnitComesNearAndHearAllTheyWou
                         "unit}}, ContactLog: }}",
                         i, i * 2 - 9),
                  &side);
+        SceneObject& bell =
+            Make("{name: bell, position: [20, 20], CircleTrigger: {senses: true, sensesTag: unit}, Wakes: }");
+        Make("{name: sleeper, position: [-8, 1], BoxTrigger: {size: [2, 2]}, ContactLog: }", &side);
         SceneObject& soldier = Make("{name: soldier, tag: unit, position: [0, 30], CircleTrigger: }");
         SceneObject& guard = Make("{name: guard, tag: unit, position: [50.5, 50], CircleTrigger: }");
         std::vector<std::string> heard;
@@ -141,16 +158,19 @@ TEST_F(TriggerWorldTest, PuffsInAClusterWaitUntilAUnitComesNearAndHearAllTheyWou
         stray.SetPosition({50, 50});
         step({30, 0});
         step({0, 30});
-        for (SceneObject* object : {&side, &soldier, &guard, &stray}) object->DestroyNow();
+        step({20, 20.5f});
+        for (SceneObject* object : {&side, &soldier, &guard, &stray, &bell}) object->DestroyNow();
         return std::pair{heard, waiting};
     };
     const auto [plainHeard, plainWaiting] = play(false);
     const auto [heard, waiting] = play(true);
     EXPECT_EQ(heard, plainHeard);
     EXPECT_THAT(plainWaiting, testing::Each(0));
-    // Those that touched something wait only once they have heard it leave.
-    EXPECT_THAT(waiting, ElementsAre(10, 8, 8, 5, 6, 8, 0, 9, 9));
+    // Those that touched something wait only once they have heard it leave; with the blade, or the sleeper awake,
+    // hearing every tag, none waits.
+    EXPECT_THAT(waiting, ElementsAre(11, 9, 9, 6, 7, 9, 0, 10, 10, 0));
     EXPECT_THAT(heard, testing::Contains("puff_1 enter soldier"));
+    EXPECT_THAT(heard, testing::Contains("sleeper enter puff_0"));
     EXPECT_THAT(heard, testing::Contains("blade enter puff_6"));
     EXPECT_THAT(heard, testing::Contains("puff_3 enter guard"));
 }

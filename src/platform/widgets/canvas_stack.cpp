@@ -75,6 +75,7 @@ void CanvasStack::Draw(DrawList& list) {
     }
     DrawWaitingTexts(list);
     list.PopClip();
+    kept_.EndFrame(list);
 }
 
 // Each change between pictures and text is a draw call, so texts wait until a picture may cover one of them.
@@ -82,6 +83,7 @@ void CanvasStack::DrawOrHoldBack(DrawList& list, const Entry& entry) {
     if (entry.label) return waitingTexts_.push_back({&entry, entry.state.toScreen.Bounds(InkBounds(*entry.label))});
 
     if (MayCoverWaitingText(entry)) DrawWaitingTexts(list);
+    if (entry.image) return entry.image->Draw(list, entry.state, &kept_);
     entry.graphic->Draw(list, entry.state);
 }
 
@@ -173,7 +175,7 @@ CanvasStack::Place CanvasStack::PlaceOf(const SceneObject& object, const Rect* p
             auto* part = dynamic_cast<CanvasPart*>(component.get());
             Graphic* graphic = part ? part->AsGraphic() : nullptr;
             parts_.push_back({component.get(), &typeid(*component), part, graphic, dynamic_cast<const Label*>(graphic),
-                              dynamic_cast<const Image*>(graphic) != nullptr});
+                              dynamic_cast<Image*>(graphic)});
         }
     }
     now.partCount = static_cast<int>(parts_.size()) - now.firstPart;

@@ -5,11 +5,13 @@
 
 #include "platform/engine/active_list.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/kept_quads.h"
 #include "platform/widgets/pointer_router.h"
 
 namespace Orvane {
 
 class DrawList;
+class Image;
 class Label;
 
 // The running canvases. It puts their graphics in one order, for drawing and for the pointer alike. The places it works
@@ -27,9 +29,9 @@ private:
         Graphic* graphic;
         CanvasState state;
         int sequence;
-        // What the graphic is, as far as the order of draw calls cares.
+        // What the graphic is, as far as the order of draw calls and keeping its quads care.
         const Label* label;
-        bool image;
+        Image* image;
     };
 
     // What a place follows from. An object without a rectangle has only its position, scale and rotation here.
@@ -58,7 +60,7 @@ private:
         CanvasPart* part;  // null if it is none
         Graphic* graphic;
         const Label* label;
-        bool image;
+        Image* image;
     };
 
     struct Place {
@@ -91,6 +93,7 @@ private:
     std::vector<PartSeen> parts_, earlierParts_;
     std::size_t earlierAt_ = 0;
     std::vector<WaitingText> waitingTexts_;
+    KeptQuads kept_;
     PointerRouter router_;
 };
 

@@ -5,6 +5,7 @@
 
 namespace Orvane {
 
+class KeptQuads;
 struct Sprite;
 
 // A sprite over the rectangle; without one, the plain colour. A sprite with borders is drawn in nine slices, and its
@@ -27,7 +28,9 @@ public:
 
     float PreferredWidth() override;
     float PreferredHeight() override;
-    void Draw(DrawList& list, const CanvasState& state) override;
+    void Draw(DrawList& list, const CanvasState& state) override { Draw(list, state, nullptr); }
+    // The same, but copies the quads of the last frame from `kept` when nothing they follow from has changed.
+    void Draw(DrawList& list, const CanvasState& state, KeptQuads* kept);
     void Read(Fields& fields) override;
 
 private:

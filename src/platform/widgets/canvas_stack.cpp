@@ -98,7 +98,8 @@ bool CanvasStack::MayCoverWaitingText(const Entry& entry) const {
 
 void CanvasStack::DrawWaitingTexts(DrawList& list) {
     for (const WaitingText& text : waitingTexts_)
-        Guarded(text.entry->graphic->Object().Name(), [&] { text.entry->graphic->Draw(list, text.entry->state); });
+        Guarded(text.entry->graphic->Object().Name(),
+                [&] { text.entry->label->Draw(list, text.entry->state, &kept_); });
     waitingTexts_.clear();
 }
 

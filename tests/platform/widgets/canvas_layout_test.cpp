@@ -5,6 +5,7 @@
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/render/stage.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/text/font.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "support/canvas_test.h"
@@ -39,9 +40,11 @@ protected:
 
     static const Sprite& Common(std::string_view name) { return *SpriteAtlas::Named("0_Common").Find(name); }
 
-    // A framed panel over a stretched fill with a pinned corner, a marker, sliced frames, a fitted caption and a row.
+    // A framed panel over a stretched fill with a pinned corner, a marker, sliced frames, a fitted caption, a note and
+    // a row.
     void Build() {
         framePicture_ = Common("pill");
+        noteStyle_ = DefaultTextStyle();
         built_ = {&Show(R"({name: panel, size: [300, 200], position: [-100, 0], Image: {color: '#0000ff'}, children: [
             {name: fill, inset: 10, Image: {color: '#ff0000'}, children: [
                 {name: corner, anchor: top-right, pivot: top-right, size: 40, Image: {color: '#00ff00'}}]},
@@ -51,9 +54,11 @@ protected:
             {name: bare, size: 50, position: [0, -150]}]})"),
                   &Show(R"({name: caption, position: [0, -350], ContentSizeFitter: {width: true, height: true},
                       Label: {text: HH, color: '#ff00ff'}, children: [{inset: -4, Image: {color: '#ffff00'}}]})"),
+                  &Show(R"({name: note, size: [300, 90], position: [150, -250], Label: {text: HI}})"),
                   &Show(R"({name: row, size: [400, 60], position: [0, 400], RowLayout: {spacing: 10}, children: [
                       {name: first, size: 50, Image: {color: '#00ffff'}}, {size: 50, Image: {color: '#ff8000'}}]})")};
         The<Image>("frame").sprite = &framePicture_;
+        The<Label>("note").SetFontMaterial(&noteStyle_);
     }
 
     void TearDown() override {
@@ -65,6 +70,8 @@ protected:
     // The frame's own, to be given another picture as a sprite that is drawn on at run time is.
     Sprite framePicture_;
     Texture ownTexture_{8, 8};
+    // The note's own, as a text that is given a copy to change.
+    Material noteStyle_;
     const Vector2 screen_ = Screen::Size();
 };
 
@@ -109,6 +116,14 @@ TEST_F(CanvasLayout, AChangeToAWidgetIsDrawnAsIfLaidOutAfresh) {
         {"a picture added", [this] { Named("bare").Add<Image>().color = kRed; }},
         {"a picture turned off", [this] { The<Image>("panel").SetEnabled(false); }},
         {"the caption's text", [this] { The<Label>("caption").SetText("HHHHHH"); }},
+        {"the note's text", [this] { The<Label>("note").SetText("HO"); }},
+        {"the note's colour", [this] { The<Label>("note").color = kRed; }},
+        {"the note's alignment",
+         [this] {
+             The<Label>("note").SetAlignment({0, 1});
+         }},
+        {"the note's outline", [this] { The<Label>("note").SetOutlineColor(kRed); }},
+        {"the note's material changed", [this] { noteStyle_.lip = 0; }},
         {"the frame's colour", [this] { The<Image>("frame").color = kRed; }},
         {"the frame hidden, before the tag", [this] { Named("frame").SetActive(false); }},
         {"the panel faded", [this] { Named("panel").Add<CanvasGroup>().alpha = 0.5f; }},

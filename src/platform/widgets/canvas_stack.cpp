@@ -119,9 +119,11 @@ void CanvasStack::Gather() {
                     .sortingOrder = canvas.sortingOrder},
                    nullptr);
     });
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    // Most screens have no canvas sorted out of the tree's order, and then the entries are in order already.
+    const auto before = [](const Entry& a, const Entry& b) {
         return std::tie(a.state.sortingOrder, a.sequence) < std::tie(b.state.sortingOrder, b.sequence);
-    });
+    };
+    if (!std::is_sorted(entries_.begin(), entries_.end(), before)) std::sort(entries_.begin(), entries_.end(), before);
 }
 
 void CanvasStack::GatherFrom(const SceneObject& object, CanvasState state, const Rect* parentRect) {

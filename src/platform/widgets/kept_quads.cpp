@@ -24,8 +24,9 @@ bool KeptQuads::AddAgain(DrawList& list, const void* owner, std::span<const std:
          .quads = earlier->quads,
          .keptQuad = earlier->firstQuad},
         look);
-    for (int quad = earlier->firstQuad; quad < earlier->firstQuad + earlier->quads; ++quad)
-        std::copy_n(&quads_[static_cast<std::size_t>(quad) * 4], 4, list.AddQuad(*earlier->texture));
+    if (earlier->quads > 0)
+        std::copy_n(&quads_[static_cast<std::size_t>(earlier->firstQuad) * 4], earlier->quads * 4,
+                    list.AddQuads(*earlier->texture, earlier->quads));
     return true;
 }
 

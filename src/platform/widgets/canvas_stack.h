@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -32,6 +33,8 @@ private:
         // What the graphic is, as far as the order of draw calls and keeping its quads care.
         const Label* label;
         Image* image;
+        // Its own, as the walk found it; none while it has no rectangle.
+        std::optional<Rect> rect;
     };
 
     // What a place follows from. An object without a rectangle has only its position, scale and rotation here.
@@ -66,6 +69,7 @@ private:
     struct Place {
         Affine toParent;
         Rect rect;
+        bool hasRectangle;
         int firstPart, partCount;
     };
 
@@ -79,6 +83,7 @@ private:
     void DrawOrHoldBack(DrawList& list, const Entry& entry);
     bool MayCoverWaitingText(const Entry& entry) const;
     void DrawWaitingTexts(DrawList& list);
+    static Rect RectOf(const Entry& entry);
     // Back to front.
     void Gather();
     void GatherFrom(const SceneObject& object, CanvasState state, const Rect* parentRect);

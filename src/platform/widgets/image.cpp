@@ -80,16 +80,17 @@ void Image::SetNativeSize() {
 float Image::PreferredWidth() { return sprite ? sprite->size.x : 0; }
 float Image::PreferredHeight() { return sprite ? sprite->size.y : 0; }
 
-Rect Image::DrawnRect() const {
-    const Rect rect = Rectangle().LocalRect();
+Rect Image::DrawnRect(const Rect& rect) const {
     if (!preserveAspect || !sprite) return rect;
     const Vector2 size = sprite->size * std::min(rect.width / sprite->size.x, rect.height / sprite->size.y);
     const Vector2 min = rect.Min() + (rect.Size() - size) * Rectangle().Pivot();
     return Rect::Between(min, min + size);
 }
 
-void Image::Draw(DrawList& list, const CanvasState& state, KeptQuads* kept) {
-    const Rect rect = DrawnRect();
+void Image::Draw(DrawList& list, const CanvasState& state) { Draw(list, state, Rectangle().LocalRect(), nullptr); }
+
+void Image::Draw(DrawList& list, const CanvasState& state, const Rect& own, KeptQuads* kept) const {
+    const Rect rect = DrawnRect(own);
     const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
     if (rect.width <= 0 || rect.height <= 0 || !(amount > 0) || !state.toScreen.Bounds(rect).Overlaps(state.clip))
         return;

@@ -38,10 +38,10 @@ void Label::Read(Fields& fields) {
     ReadText(fields);
 }
 
-void Label::Draw(DrawList& list, const CanvasState& state, KeptQuads* kept) const {
+void Label::Draw(DrawList& list, const CanvasState& state, const Rect& box, KeptQuads* kept) const {
     const TextLook look{.revision = Revision(),
                         .toScreen = state.toScreen,
-                        .box = Rectangle().LocalRect(),
+                        .box = box,
                         .tint = Tint(state),
                         .outline = OutlineColor(),
                         .shading = FontMaterial().ForText()};

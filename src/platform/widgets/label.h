@@ -20,9 +20,12 @@ public:
     float PreferredWidth() override;
     float PreferredHeight() override;
     void Read(Fields& fields) override;
-    void Draw(DrawList& list, const CanvasState& state) override { Draw(list, state, nullptr); }
-    // The same, but copies the quads of the last frame from `kept` when nothing they follow from has changed.
-    void Draw(DrawList& list, const CanvasState& state, KeptQuads* kept) const;
+    void Draw(DrawList& list, const CanvasState& state) override {
+        Draw(list, state, Rectangle().LocalRect(), nullptr);
+    }
+    // The same, given its rectangle's own `box` as the canvas has found it; copies the quads of the last frame from
+    // `kept` when nothing they follow from has changed.
+    void Draw(DrawList& list, const CanvasState& state, const Rect& box, KeptQuads* kept) const;
 };
 
 }  // namespace Orvane

@@ -188,7 +188,7 @@ CanvasStack::Place CanvasStack::PlaceOf(const SceneObject& object, const Rect* p
             auto* part = dynamic_cast<CanvasPart*>(component.get());
             Graphic* graphic = part ? part->AsGraphic() : nullptr;
             parts_.push_back({component.get(), &typeid(*component), part, graphic, dynamic_cast<const Label*>(graphic),
-                              dynamic_cast<Image*>(graphic)});
+                              dynamic_cast<const Image*>(graphic)});
         }
     }
     now.partCount = static_cast<int>(parts_.size()) - now.firstPart;

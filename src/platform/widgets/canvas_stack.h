@@ -32,7 +32,7 @@ private:
         int sequence;
         // What the graphic is, as far as the order of draw calls and keeping its quads care.
         const Label* label;
-        Image* image;
+        const Image* image;
         // Its own, as the walk found it; none while it has no rectangle.
         std::optional<Rect> rect;
     };
@@ -63,7 +63,7 @@ private:
         CanvasPart* part;  // null if it is none
         Graphic* graphic;
         const Label* label;
-        Image* image;
+        const Image* image;
     };
 
     struct Place {

@@ -6,10 +6,8 @@
 namespace Orvane {
 
 KeptQuads::KeptQuads() {
-    // Room for the pictures of a busy screen, so that a battle's drawing does not make the buffers grow.
-    constexpr std::size_t kRecords = 48, kLookBytes = kRecords * 128, kVertices = 1024;
     for (auto* records : {&records_, &earlierRecords_}) records->reserve(kRecords);
-    for (auto* looks : {&looks_, &earlierLooks_}) looks->reserve(kLookBytes);
+    for (auto* looks : {&looks_, &earlierLooks_}) looks->reserve(kRecords * kMostLookBytes);
     quads_.reserve(kVertices);
 }
 
@@ -43,6 +41,8 @@ void KeptQuads::Keep(const DrawList& list, const void* owner, std::span<const st
 }
 
 void KeptQuads::Add(Record record, std::span<const std::byte> look) {
+    if (records_.size() == kRecords || static_cast<std::size_t>(keptQuads_ + record.quads) * 4 > kVertices) return;
+    keptQuads_ += record.quads;
     record.firstLookByte = static_cast<int>(looks_.size());
     record.lookBytes = static_cast<int>(look.size());
     records_.push_back(record);
@@ -52,9 +52,8 @@ void KeptQuads::Add(Record record, std::span<const std::byte> look) {
 // The quads added again where they already lie in `quads_` stay there, so that a screen that stays as it is copies
 // nothing. No other record's new place overlaps theirs, and the rest are copied from the list.
 void KeptQuads::EndFrame(const DrawList& list) {
-    int kept = 0;
-    for (const Record& record : records_) kept += record.quads;
-    quads_.resize(static_cast<std::size_t>(kept) * 4);
+    quads_.resize(static_cast<std::size_t>(keptQuads_) * 4);
+    keptQuads_ = 0;
     int at = 0;
     for (Record& record : records_) {
         if (record.keptQuad != at)

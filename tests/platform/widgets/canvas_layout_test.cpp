@@ -194,5 +194,31 @@ TEST_F(CanvasLayout, WidgetsAfterOnesShownOrHiddenKeepTheirOwnPlaces) {
     EXPECT_TRUE(Shows(all, Centre("last"), kWhite));
 }
 
+// Past the room that the canvas keeps slices in, pictures are cut afresh every frame, and those kept stay as they were.
+TEST_F(CanvasLayout, MorePicturesThanTheKeptRoomHoldsAreAllDrawn) {
+    std::vector<SceneObject*> frames;
+    const auto build = [&] {
+        frames.clear();
+        for (int i = 0; i < 80; ++i) {
+            frames.push_back(&Show(R"({size: [60, 40], Image: {sprite: 0_Common/pill}})"));
+            frames.back()->SetLocalPosition({-300 + 70.f * (i % 9), -500 + 50.f * (i / 9)});
+        }
+    };
+    build();
+    RunFrames(3);
+    frames.front()->Get<Image>()->color = kRed;
+    frames.back()->Get<Image>()->color = kRed;
+    RunFrames(2);
+    const Picture kept = Drawn();
+
+    for (SceneObject* frame : frames) frame->DestroyNow();
+    RunFrames(1);
+    build();
+    frames.front()->Get<Image>()->color = kRed;
+    frames.back()->Get<Image>()->color = kRed;
+    RunFrames(1);
+    EXPECT_TRUE(kept == Drawn());
+}
+
 }  // namespace
 }  // namespace Orvane::Test

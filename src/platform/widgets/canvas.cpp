@@ -1,5 +1,7 @@
 #include "platform/widgets/canvas.h"
 
+#include <typeinfo>
+
 #include "platform/engine/fields.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/screen.h"
@@ -12,9 +14,22 @@ ORVANE_COMPONENT(CanvasScaler);
 ORVANE_COMPONENT(CanvasGroup);
 ORVANE_COMPONENT(RectClip);
 
+namespace {
+
+// Asked of every canvas, twice a frame. Canvas has no subclasses, so comparing types tells as a cast would, for a
+// fraction of the cost.
+bool HasCanvas(const SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (typeid(*component) == typeid(Canvas)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool Canvas::IsOutermost() const {
-    const SceneObject* parent = Object().Parent();
-    return !parent || !parent->GetInParents<Canvas>();
+    for (const SceneObject* above = Object().Parent(); above; above = above->Parent())
+        if (HasCanvas(*above)) return false;
+    return true;
 }
 
 void Canvas::CoverScreen() {

@@ -18,10 +18,10 @@ bool Covers(const RectTransform& rectangle, Vector2 point) {
     return rectangle.WorldBounds().Contains(point) && rectangle.ContainsWorldPoint(point);
 }
 
-// With room for the outline and the lip.
-Rect InkBounds(const Label& label) {
+// With room for the outline and the lip. `box` is the label's rectangle.
+Rect InkBounds(const Label& label, const Rect& box) {
     constexpr float kEmsOfRim = 0.2f;
-    const Rect text = label.TextBounds(label.Rectangle().LocalRect());
+    const Rect text = label.TextBounds(box);
     const float rim = kEmsOfRim * label.FontSize();
     return Rect::Around(text.Centre(), text.Size() + Vector2{rim, rim} * 2);
 }
@@ -33,6 +33,10 @@ bool SameBits(const T& a, const T& b) {
 }
 
 }  // namespace
+
+Rect CanvasStack::RectOf(const Entry& entry) {
+    return entry.rect ? *entry.rect : entry.graphic->Rectangle().LocalRect();
+}
 
 CanvasStack::CanvasStack() {
     // Room for a busy screen from the start, so that the records do not grow in the middle of a battle.
@@ -75,13 +79,16 @@ void CanvasStack::Draw(DrawList& list) {
     }
     DrawWaitingTexts(list);
     list.PopClip();
+    kept_.EndFrame(list);
 }
 
 // Each change between pictures and text is a draw call, so texts wait until a picture may cover one of them.
 void CanvasStack::DrawOrHoldBack(DrawList& list, const Entry& entry) {
-    if (entry.label) return waitingTexts_.push_back({&entry, entry.state.toScreen.Bounds(InkBounds(*entry.label))});
+    if (entry.label)
+        return waitingTexts_.push_back({&entry, entry.state.toScreen.Bounds(InkBounds(*entry.label, RectOf(entry)))});
 
     if (MayCoverWaitingText(entry)) DrawWaitingTexts(list);
+    if (entry.image) return entry.image->Draw(list, entry.state, RectOf(entry), &kept_);
     entry.graphic->Draw(list, entry.state);
 }
 
@@ -89,14 +96,15 @@ bool CanvasStack::MayCoverWaitingText(const Entry& entry) const {
     if (waitingTexts_.empty()) return false;
     // Only an image is known to stay inside its rectangle.
     if (!entry.image) return true;
-    const Rect bounds = entry.state.toScreen.Bounds(entry.graphic->Rectangle().LocalRect());
+    const Rect bounds = entry.state.toScreen.Bounds(RectOf(entry));
     return std::any_of(waitingTexts_.begin(), waitingTexts_.end(),
                        [&](const WaitingText& text) { return text.bounds.Overlaps(bounds); });
 }
 
 void CanvasStack::DrawWaitingTexts(DrawList& list) {
     for (const WaitingText& text : waitingTexts_)
-        Guarded(text.entry->graphic->Object().Name(), [&] { text.entry->graphic->Draw(list, text.entry->state); });
+        Guarded(text.entry->graphic->Object().Name(),
+                [&] { text.entry->label->Draw(list, text.entry->state, RectOf(*text.entry), &kept_); });
     waitingTexts_.clear();
 }
 
@@ -116,9 +124,11 @@ void CanvasStack::Gather() {
                     .sortingOrder = canvas.sortingOrder},
                    nullptr);
     });
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    // Most screens have no canvas sorted out of the tree's order, and then the entries are in order already.
+    const auto before = [](const Entry& a, const Entry& b) {
         return std::tie(a.state.sortingOrder, a.sequence) < std::tie(b.state.sortingOrder, b.sequence);
-    });
+    };
+    if (!std::is_sorted(entries_.begin(), entries_.end(), before)) std::sort(entries_.begin(), entries_.end(), before);
 }
 
 void CanvasStack::GatherFrom(const SceneObject& object, CanvasState state, const Rect* parentRect) {
@@ -130,7 +140,12 @@ void CanvasStack::GatherFrom(const SceneObject& object, CanvasState state, const
         if (!seen.part || !seen.part->IsRunning()) continue;
         if (!seen.part->Affect(state)) return entries_.resize(firstOwn);
         if (seen.graphic)
-            entries_.push_back({seen.graphic, {}, static_cast<int>(entries_.size()), seen.label, seen.image});
+            entries_.push_back({seen.graphic,
+                                {},
+                                static_cast<int>(entries_.size()),
+                                seen.label,
+                                seen.image,
+                                place.hasRectangle ? std::optional{place.rect} : std::nullopt});
     }
     for (std::size_t i = firstOwn; i < entries_.size(); ++i) entries_[i].state = state;
     for (const auto& child : object.Children())
@@ -173,12 +188,12 @@ CanvasStack::Place CanvasStack::PlaceOf(const SceneObject& object, const Rect* p
             auto* part = dynamic_cast<CanvasPart*>(component.get());
             Graphic* graphic = part ? part->AsGraphic() : nullptr;
             parts_.push_back({component.get(), &typeid(*component), part, graphic, dynamic_cast<const Label*>(graphic),
-                              dynamic_cast<const Image*>(graphic) != nullptr});
+                              dynamic_cast<const Image*>(graphic)});
         }
     }
     now.partCount = static_cast<int>(parts_.size()) - now.firstPart;
     placements_.push_back(now);
-    return {now.toParent, now.rect, now.firstPart, now.partCount};
+    return {now.toParent, now.rect, now.hasRectangle, now.firstPart, now.partCount};
 }
 
 // Follows the earlier walk along this one, so that a few objects shown or hidden since then only shift it.

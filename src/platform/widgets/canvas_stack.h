@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
 #include "platform/engine/active_list.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/kept_quads.h"
 #include "platform/widgets/pointer_router.h"
 
 namespace Orvane {
 
 class DrawList;
+class Image;
 class Label;
 
 // The running canvases. It puts their graphics in one order, for drawing and for the pointer alike. The places it works
@@ -27,9 +30,11 @@ private:
         Graphic* graphic;
         CanvasState state;
         int sequence;
-        // What the graphic is, as far as the order of draw calls cares.
+        // What the graphic is, as far as the order of draw calls and keeping its quads care.
         const Label* label;
-        bool image;
+        const Image* image;
+        // Its own, as the walk found it; none while it has no rectangle.
+        std::optional<Rect> rect;
     };
 
     // What a place follows from. An object without a rectangle has only its position, scale and rotation here.
@@ -58,12 +63,13 @@ private:
         CanvasPart* part;  // null if it is none
         Graphic* graphic;
         const Label* label;
-        bool image;
+        const Image* image;
     };
 
     struct Place {
         Affine toParent;
         Rect rect;
+        bool hasRectangle;
         int firstPart, partCount;
     };
 
@@ -77,6 +83,7 @@ private:
     void DrawOrHoldBack(DrawList& list, const Entry& entry);
     bool MayCoverWaitingText(const Entry& entry) const;
     void DrawWaitingTexts(DrawList& list);
+    static Rect RectOf(const Entry& entry);
     // Back to front.
     void Gather();
     void GatherFrom(const SceneObject& object, CanvasState state, const Rect* parentRect);
@@ -91,6 +98,7 @@ private:
     std::vector<PartSeen> parts_, earlierParts_;
     std::size_t earlierAt_ = 0;
     std::vector<WaitingText> waitingTexts_;
+    KeptQuads kept_;
     PointerRouter router_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/engine/fields.h"
 #include "platform/engine/render/draw_list.h"
 #include "platform/engine/render/sprite.h"
+#include "platform/widgets/kept_quads.h"
 
 namespace Orvane {
 
@@ -56,6 +57,20 @@ float FittingBorderScale(const Border& border, Vector2 size, float wanted) {
     return wanted;
 }
 
+// What the slices of a sprite follow from. The sprite is read through, for one can be given another texture.
+struct SlicedLook {
+    const Texture* texture;
+    Affine toScreen;
+    Rect uv, rect;
+    Border border;
+    Vector2 spriteSize;
+    int page;
+    Color tint;
+    Shading shading;
+    float borderScale;
+};
+static_assert(sizeof(SlicedLook) == sizeof(void*) + 28 * 4, "compared bit for bit, so without padding");
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -65,16 +80,17 @@ void Image::SetNativeSize() {
 float Image::PreferredWidth() { return sprite ? sprite->size.x : 0; }
 float Image::PreferredHeight() { return sprite ? sprite->size.y : 0; }
 
-Rect Image::DrawnRect() const {
-    const Rect rect = Rectangle().LocalRect();
+Rect Image::DrawnRect(const Rect& rect) const {
     if (!preserveAspect || !sprite) return rect;
     const Vector2 size = sprite->size * std::min(rect.width / sprite->size.x, rect.height / sprite->size.y);
     const Vector2 min = rect.Min() + (rect.Size() - size) * Rectangle().Pivot();
     return Rect::Between(min, min + size);
 }
 
-void Image::Draw(DrawList& list, const CanvasState& state) {
-    const Rect rect = DrawnRect();
+void Image::Draw(DrawList& list, const CanvasState& state) { Draw(list, state, Rectangle().LocalRect(), nullptr); }
+
+void Image::Draw(DrawList& list, const CanvasState& state, const Rect& own, KeptQuads* kept) const {
+    const Rect rect = DrawnRect(own);
     const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
     if (rect.width <= 0 || rect.height <= 0 || !(amount > 0) || !state.toScreen.Bounds(rect).Overlaps(state.clip))
         return;
@@ -87,9 +103,23 @@ void Image::Draw(DrawList& list, const CanvasState& state) {
     } else if (shown.border.IsEmpty()) {
         list.AddQuad(shown.region.Part(part), state.toScreen, PartOf(rect, part), Tint(state), PictureShading());
     } else {
+        // Only slices are worth keeping: a single quad costs about as much to work out as to copy.
+        const SlicedLook look{.texture = shown.region.texture,
+                              .toScreen = state.toScreen,
+                              .uv = shown.region.uv,
+                              .rect = rect,
+                              .border = shown.border,
+                              .spriteSize = shown.size,
+                              .page = shown.region.page,
+                              .tint = Tint(state),
+                              .shading = PictureShading(),
+                              .borderScale = FittingBorderScale(shown.border, rect.Size(), borderScale)};
         if (amount < 1) list.PushClip(state.toScreen.Bounds(PartOf(rect, part)));
-        list.AddSliced(shown, state.toScreen, rect, FittingBorderScale(shown.border, rect.Size(), borderScale),
-                       Tint(state), PictureShading());
+        if (!kept || !kept->AddAgain(list, this, look)) {
+            const int firstQuad = list.QuadCount();
+            list.AddSliced(shown, look.toScreen, rect, look.borderScale, look.tint, look.shading);
+            if (kept) kept->Keep(list, this, look, firstQuad);
+        }
         if (amount < 1) list.PopClip();
     }
 }

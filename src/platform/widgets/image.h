@@ -5,6 +5,7 @@
 
 namespace Orvane {
 
+class KeptQuads;
 struct Sprite;
 
 // A sprite over the rectangle; without one, the plain colour. A sprite with borders is drawn in nine slices, and its
@@ -28,12 +29,16 @@ public:
     float PreferredWidth() override;
     float PreferredHeight() override;
     void Draw(DrawList& list, const CanvasState& state) override;
+    // The same, given its rectangle's own `rect` as the canvas has found it; copies the quads of the last frame from
+    // `kept` when nothing they follow from has changed.
+    void Draw(DrawList& list, const CanvasState& state, const Rect& rect, KeptQuads* kept) const;
     void Read(Fields& fields) override;
 
 private:
     // A rectangle without a size takes the sprite's.
     void OnCreate() override;
-    Rect DrawnRect() const;
+    // Within the rectangle's own.
+    Rect DrawnRect(const Rect& rect) const;
 };
 
 // A picture repeated without end, of which `uvRect` is shown over the rectangle; (0, 0, 1, 1) is the picture once.

@@ -1,11 +1,23 @@
 #include "platform/widgets/label.h"
 
 #include "platform/engine/fields.h"
+#include "platform/engine/render/draw_list.h"
+#include "platform/widgets/kept_quads.h"
 
 namespace Orvane {
 namespace {
 
 constexpr float kDefaultSize = 30;
+
+// What a text's quads follow from.
+struct TextLook {
+    std::uint64_t revision;
+    Affine toScreen;
+    Rect box;
+    Color tint, outline;
+    Shading shading;
+};
+static_assert(sizeof(TextLook) == sizeof(std::uint64_t) + 20 * 4, "compared bit for bit, so without padding");
 
 }  // namespace
 
@@ -26,8 +38,17 @@ void Label::Read(Fields& fields) {
     ReadText(fields);
 }
 
-void Label::Draw(DrawList& list, const CanvasState& state) {
-    DrawText(list, state.toScreen, Rectangle().LocalRect(), Tint(state));
+void Label::Draw(DrawList& list, const CanvasState& state, const Rect& box, KeptQuads* kept) const {
+    const TextLook look{.revision = Revision(),
+                        .toScreen = state.toScreen,
+                        .box = box,
+                        .tint = Tint(state),
+                        .outline = OutlineColor(),
+                        .shading = FontMaterial().ForText()};
+    if (kept && kept->AddAgain(list, this, look)) return;
+    const int firstQuad = list.QuadCount();
+    DrawText(list, look.toScreen, look.box, look.tint);
+    if (kept) kept->Keep(list, this, look, firstQuad);
 }
 
 }  // namespace Orvane

@@ -6,6 +6,8 @@
 
 namespace Orvane {
 
+class KeptQuads;
+
 // A text on a canvas, set in its object's rectangle; SetText and the rest are TextBlock's. By default it is white,
 // outlined and centred, shrinks rather than overflow, and lets the pointer through.
 class Label final : public Graphic, public Measurable, public TextBlock {
@@ -18,7 +20,12 @@ public:
     float PreferredWidth() override;
     float PreferredHeight() override;
     void Read(Fields& fields) override;
-    void Draw(DrawList& list, const CanvasState& state) override;
+    void Draw(DrawList& list, const CanvasState& state) override {
+        Draw(list, state, Rectangle().LocalRect(), nullptr);
+    }
+    // The same, given its rectangle's own `box` as the canvas has found it; copies the quads of the last frame from
+    // `kept` when nothing they follow from has changed.
+    void Draw(DrawList& list, const CanvasState& state, const Rect& box, KeptQuads* kept) const;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <typeinfo>
 
 #include "platform/engine/fields.h"
 #include "platform/engine/rect_transform.h"
@@ -30,6 +31,14 @@ Vector2 MeasureLine(const std::vector<RectTransform*>& items, float Vector2::*al
         size.*across = std::max(size.*across, item->Size().*across);
     }
     return size;
+}
+
+// Asked of every child in every frame. IgnoreLayout has no subclasses, so comparing types tells as a cast would, for a
+// fraction of the cost.
+bool IsIgnored(const SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (typeid(*component) == typeid(IgnoreLayout)) return true;
+    return false;
 }
 
 }  // namespace
@@ -71,8 +80,7 @@ Rect LayoutGroup::Inside() const {
 const LayoutGroup::Items& LayoutGroup::GatherItems() {
     items_.clear();
     for (const auto& child : Object().Children())
-        if (child->IsActive() && child->Rectangle() && !child->Get<IgnoreLayout>())
-            items_.push_back(child->Rectangle());
+        if (child->IsActive() && child->Rectangle() && !IsIgnored(*child)) items_.push_back(child->Rectangle());
     return items_;
 }
 

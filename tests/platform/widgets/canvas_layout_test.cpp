@@ -2,8 +2,10 @@
 #include <functional>
 
 #include "platform/engine/render/draw_list.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/engine/render/stage.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/text/font.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "support/canvas_test.h"
@@ -12,8 +14,8 @@
 namespace Orvane::Test {
 namespace {
 
-// The canvas keeps the places that it worked out in earlier frames. A change to a widget must reach the picture all the
-// same, exactly as if the widgets had been laid out for the first time.
+// The canvas keeps the places that it worked out in earlier frames, and the slices that it cut. A change to a widget
+// must reach the picture all the same, exactly as if the widgets had been laid out and drawn for the first time.
 class CanvasLayout : public CanvasTest {
 protected:
     // What one frame draws, vertex for vertex and call for call.
@@ -36,17 +38,27 @@ protected:
         return {{list.Vertices().begin(), list.Vertices().end()}, list.Batches()};
     }
 
-    // A framed panel over a stretched fill with a pinned corner, a marker, a fitted caption and a row.
+    static const Sprite& Common(std::string_view name) { return *SpriteAtlas::Named("0_Common").Find(name); }
+
+    // A framed panel over a stretched fill with a pinned corner, a marker, sliced frames, a fitted caption, a note and
+    // a row.
     void Build() {
+        framePicture_ = Common("pill");
+        noteStyle_ = DefaultTextStyle();
         built_ = {&Show(R"({name: panel, size: [300, 200], position: [-100, 0], Image: {color: '#0000ff'}, children: [
             {name: fill, inset: 10, Image: {color: '#ff0000'}, children: [
                 {name: corner, anchor: top-right, pivot: top-right, size: 40, Image: {color: '#00ff00'}}]},
             {name: marker, size: 30, position: [0, 150], Image: {color: '#ffffff'}},
+            {name: frame, size: [160, 70], position: [0, -40], Image: {color: '#ffff80'}},
+            {name: tag, size: [90, 50], position: [100, 60], Image: {sprite: 0_Common/bubble}},
             {name: bare, size: 50, position: [0, -150]}]})"),
                   &Show(R"({name: caption, position: [0, -350], ContentSizeFitter: {width: true, height: true},
                       Label: {text: HH, color: '#ff00ff'}, children: [{inset: -4, Image: {color: '#ffff00'}}]})"),
+                  &Show(R"({name: note, size: [300, 90], position: [150, -250], Label: {text: HI}})"),
                   &Show(R"({name: row, size: [400, 60], position: [0, 400], RowLayout: {spacing: 10}, children: [
                       {name: first, size: 50, Image: {color: '#00ffff'}}, {size: 50, Image: {color: '#ff8000'}}]})")};
+        The<Image>("frame").sprite = &framePicture_;
+        The<Label>("note").SetFontMaterial(&noteStyle_);
     }
 
     void TearDown() override {
@@ -55,6 +67,11 @@ protected:
     }
 
     std::vector<SceneObject*> built_;
+    // The frame's own, to be given another picture as a sprite that is drawn on at run time is.
+    Sprite framePicture_;
+    Texture ownTexture_{8, 8};
+    // The note's own, as a text that is given a copy to change.
+    Material noteStyle_;
     const Vector2 screen_ = Screen::Size();
 };
 
@@ -99,6 +116,28 @@ TEST_F(CanvasLayout, AChangeToAWidgetIsDrawnAsIfLaidOutAfresh) {
         {"a picture added", [this] { Named("bare").Add<Image>().color = kRed; }},
         {"a picture turned off", [this] { The<Image>("panel").SetEnabled(false); }},
         {"the caption's text", [this] { The<Label>("caption").SetText("HHHHHH"); }},
+        {"the note's text", [this] { The<Label>("note").SetText("HO"); }},
+        {"the note's colour", [this] { The<Label>("note").color = kRed; }},
+        {"the note's alignment",
+         [this] {
+             The<Label>("note").SetAlignment({0, 1});
+         }},
+        {"the note's outline", [this] { The<Label>("note").SetOutlineColor(kRed); }},
+        {"the note's material changed", [this] { noteStyle_.lip = 0; }},
+        {"the frame's colour", [this] { The<Image>("frame").color = kRed; }},
+        {"the frame hidden, before the tag", [this] { Named("frame").SetActive(false); }},
+        {"the panel faded", [this] { Named("panel").Add<CanvasGroup>().alpha = 0.5f; }},
+        {"the frame's sprite", [this] { The<Image>("frame").sprite = &Common("bubble"); }},
+        {"the frame's sprite on another part of its page",
+         [this] { framePicture_.region.uv = Common("bubble").region.uv; }},
+        {"the frame's sprite on a texture of its own", [this] { framePicture_.region.texture = &ownTexture_; }},
+        {"the frame's borders", [this] { framePicture_.border.left = 8; }},
+        {"the frame's border scale", [this] { The<Image>("frame").borderScale = 0.5f; }},
+        {"the frame's fill",
+         [this] {
+             The<Image>("frame").fill = Image::Fill::FromLeft;
+             The<Image>("frame").fillAmount = 0.4f;
+         }},
         {"a size in the row",
          [this] {
              Named("first").Rectangle()->SetSize({120, 50});
@@ -116,6 +155,8 @@ TEST_F(CanvasLayout, AChangeToAWidgetIsDrawnAsIfLaidOutAfresh) {
         RunFrames(1);
         const Picture kept = Drawn();
         EXPECT_FALSE(kept == before) << each.change << " should show";
+        RunFrames(1);
+        EXPECT_TRUE(kept == Drawn()) << each.change << " should stay";
 
         for (SceneObject* object : built_) object->DestroyNow();
         Screen::Set(screen_);
@@ -151,6 +192,32 @@ TEST_F(CanvasLayout, WidgetsAfterOnesShownOrHiddenKeepTheirOwnPlaces) {
     const Screenshot all = Capture();
     EXPECT_NEAR(CountPixels(all, kRed), CountPixels(fewer, kRed) * 12 / 9, 12);
     EXPECT_TRUE(Shows(all, Centre("last"), kWhite));
+}
+
+// Past the room that the canvas keeps slices in, pictures are cut afresh every frame, and those kept stay as they were.
+TEST_F(CanvasLayout, MorePicturesThanTheKeptRoomHoldsAreAllDrawn) {
+    std::vector<SceneObject*> frames;
+    const auto build = [&] {
+        frames.clear();
+        for (int i = 0; i < 80; ++i) {
+            frames.push_back(&Show(R"({size: [60, 40], Image: {sprite: 0_Common/pill}})"));
+            frames.back()->SetLocalPosition({-300 + 70.f * (i % 9), -500 + 50.f * (i / 9)});
+        }
+    };
+    build();
+    RunFrames(3);
+    frames.front()->Get<Image>()->color = kRed;
+    frames.back()->Get<Image>()->color = kRed;
+    RunFrames(2);
+    const Picture kept = Drawn();
+
+    for (SceneObject* frame : frames) frame->DestroyNow();
+    RunFrames(1);
+    build();
+    frames.front()->Get<Image>()->color = kRed;
+    frames.back()->Get<Image>()->color = kRed;
+    RunFrames(1);
+    EXPECT_TRUE(kept == Drawn());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/engine/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/engine/render/sprite.h"
@@ -36,6 +37,15 @@ void DrawList::Prepare(const Texture& texture) {
     texture_ = &texture;
     if (batches_.empty() || batches_.back().texture != &texture || batches_.back().clip != Clip())
         batches_.push_back({&texture, Clip(), QuadCount(), 0});
+}
+
+Vertex* DrawList::AddQuads(const Texture& texture, int count) {
+    const std::size_t first = used_, end = used_ + static_cast<std::size_t>(count) * 4;
+    if (end > vertices_.size()) vertices_.resize(std::max({kFirstCapacity, used_ * 2, end}));
+    if (&texture != texture_) Prepare(texture);
+    batches_.back().quads += count;
+    used_ = end;
+    return &vertices_[first];
 }
 
 void DrawList::AddTriangle(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c) {

@@ -53,6 +53,8 @@ public:
         used_ += 4;
         return &vertices_[used_ - 4];
     }
+    // Room for `count` quads in a row, of one texture.
+    Vertex* AddQuads(const Texture& texture, int count);
 
     // The region stretched over `rect`, which `toScreen` maps to the screen.
     void AddQuad(const TextureRegion& region, const Affine& toScreen, const Rect& rect, Color32 color,

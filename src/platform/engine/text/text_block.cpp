@@ -26,7 +26,12 @@ Vector2 ParseAlignment(const DataNode& node) {
     return {column * 0.5f, row * 0.5f};
 }
 
+// Of all texts, so that a revision is never another text's.
+std::uint64_t lastRevision = 0;
+
 }  // namespace
+
+TextBlock::TextBlock(float size) : size_(size) { Revise(); }
 
 void TextBlock::SetText(std::string_view text) {
     if (text == text_) return;
@@ -65,7 +70,10 @@ void TextBlock::ReadText(Fields& fields) {
 void TextBlock::Invalidate() {
     shaped_ = false;
     fittedBox_.reset();
+    Revise();
 }
+
+void TextBlock::Revise() { revision_ = ++lastRevision; }
 
 void TextBlock::WrapWithin(float width, float size) const {
     if (!shaped_) layout_.Shape(text_, GetFont(), !literal_);

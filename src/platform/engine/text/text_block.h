@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ class Fields;
 // something has changed. A side of the box that has no length sets no limit. Tags are described in markup.h.
 class TextBlock {
 public:
-    explicit TextBlock(float size) : size_(size) {}
+    explicit TextBlock(float size);
     TextBlock(const TextBlock&) = delete;
 
     const std::string& Text() const { return text_; }
@@ -30,7 +31,7 @@ public:
     float FontSize() const { return size_; }
     void SetFontSize(float size) { Change(size_, size); }
     // Where it sits in the box, as fractions from the lower left corner.
-    void SetAlignment(Vector2 alignment) { alignment_ = alignment; }
+    void SetAlignment(Vector2 alignment) { Restyle(alignment_, alignment); }
     void SetWrap(bool wrap) { Change(wrap_, wrap); }
     // Whether it gets smaller, down to half its size (a literal one to a quarter), rather than leave the box.
     void SetShrink(bool shrink) { Change(shrink_, shrink); }
@@ -39,10 +40,14 @@ public:
     const Font& GetFont() const;
     void SetFont(const Font* font) { Change(font_, font); }
     const Material& FontMaterial() const;
-    void SetFontMaterial(const Material* material) { material_ = material; }
+    void SetFontMaterial(const Material* material) { Restyle(material_, material); }
     // For this text only, whatever its material.
     Color OutlineColor() const { return outlineColor_.value_or(FontMaterial().outlineColor); }
-    void SetOutlineColor(Color color) { outlineColor_ = color; }
+    void SetOutlineColor(Color color) { Restyle(outlineColor_, std::optional{color}); }
+
+    // Changes with every setting, and no two texts have the same at once: the same revision in the same box, map and
+    // colour draws the same, as long as the material's values stay as they are too.
+    std::uint64_t Revision() const { return revision_; }
 
     // The box it needs at its full size; when it wraps, within `width` if that is above 0.
     Vector2 PreferredTextSize(float width = 0) const;
@@ -68,7 +73,15 @@ private:
         setting = value;
         Invalidate();
     }
+    // For what does not move the glyphs.
+    template <class T>
+    void Restyle(T& setting, T value) {
+        if (setting == value) return;
+        setting = value;
+        Revise();
+    }
     void Invalidate();
+    void Revise();
     void WrapWithin(float width, float size) const;
     void Fit(Vector2 box) const;
     bool Overflows(Vector2 box) const;
@@ -85,6 +98,7 @@ private:
     const Font* font_ = nullptr;
     const Material* material_ = nullptr;
     std::optional<Color> outlineColor_;
+    std::uint64_t revision_ = 0;
 
     mutable TextLayout layout_;
     mutable bool shaped_ = false;

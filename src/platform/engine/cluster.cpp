@@ -28,8 +28,6 @@ std::unique_ptr<ClusterSeat> ClusterSeat::Find(const SceneObject& object) {
     return std::unique_ptr<ClusterSeat>(new ClusterSeat(*cluster, *PlaceBelow(cluster->Object(), object)));
 }
 
-// A part's world is composed from below and this box from above: over a world some hundreds of units across the two
-// differ by well under a thousandth of a unit, and the slack is fifty times that.
 const SceneObject* ClusterSeat::Place(const SceneObject& object) {
     const Cluster* cluster = cluster_.Get();
     if (!cluster || !cluster->IsRunning()) return nullptr;
@@ -41,6 +39,8 @@ const SceneObject* ClusterSeat::Place(const SceneObject& object) {
     return place_;
 }
 
+// A part's world is composed from below and this box from above: over a world some hundreds of units across the two
+// differ by well under a thousandth of a unit, and the slack is fifty times that.
 Rect ClusterSeat::BoxAround(const SceneObject& place) const {
     const Cluster* cluster = cluster_.Get();
     const Affine toWorld = cluster->Object().LocalToWorld();

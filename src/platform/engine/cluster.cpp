@@ -39,17 +39,17 @@ const SceneObject* ClusterSeat::Place(const SceneObject& object) {
     return place_;
 }
 
-// A part's world is composed from below and this box from above: over a world some hundreds of units across the two
-// differ by well under a thousandth of a unit, and the slack is fifty times that.
+// The place's world is composed from above and its parts' from below.
 Rect ClusterSeat::BoxAround(const SceneObject& place) const {
     const Cluster* cluster = cluster_.Get();
     const Affine toWorld = cluster->Object().LocalToWorld();
     const Vector2 centre = toWorld.Point(place.LocalPosition());
-    constexpr float kSlack = 0.05f, kShareOfReach = 1e-4f;
-    const float slack = kSlack + kShareOfReach * (std::abs(centre.x) + std::abs(centre.y));
-    const Vector2 reach{(std::abs(toWorld.xAxis.x) + std::abs(toWorld.yAxis.x)) * cluster->margin + slack,
-                        (std::abs(toWorld.xAxis.y) + std::abs(toWorld.yAxis.y)) * cluster->margin + slack};
-    return Rect::Between(centre - reach, centre + reach);
+    const Vector2 reach = Vector2{std::abs(toWorld.xAxis.x) + std::abs(toWorld.yAxis.x),
+                                  std::abs(toWorld.xAxis.y) + std::abs(toWorld.yAxis.y)} *
+                          cluster->margin;
+    // The rounding scales with how far from the origin the place is, not with the margin.
+    const Rect point = SceneObject::GrownByRounding({centre.x, centre.y, 0, 0});
+    return Rect::Between(point.Min() - reach, point.Max() + reach);
 }
 
 }  // namespace Orvane

@@ -91,6 +91,15 @@ public:
         const SceneObject* parent = Parent();
         return parent ? parent->RoughLocalToWorld() * LocalToParent() : LocalToParent();
     }
+    // A box in the world grown by as much as rounding can put between where a world composed from above, such as the
+    // rough one, and the kept one, composed from below, place what it holds. Composed in another order, the products
+    // of a dozen places differ in the last bits of their terms: for a world some hundreds of units across that is well
+    // under a thousandth of a unit, and the slack is fifty times that.
+    static Rect GrownByRounding(const Rect& box) {
+        constexpr float kSlack = 0.05f, kShareOfReach = 1e-4f;
+        const float slack = kSlack + kShareOfReach * (std::abs(box.x) + std::abs(box.y) + box.width + box.height);
+        return Rect::Between(box.Min() - Vector2{slack, slack}, box.Max() + Vector2{slack, slack});
+    }
 
     // Null unless it has one; see rect_transform.h.
     RectTransform* Rectangle() const { return rect_.get(); }

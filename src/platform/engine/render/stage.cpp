@@ -18,16 +18,6 @@ std::uint64_t SortKey(const Renderer& renderer, std::size_t index) {
 
 std::size_t IndexOf(std::uint64_t key) { return key & ((1u << kIndexBits) - 1); }
 
-// Whether a box placed by a rough world transform lies out of view by more than the rough one can be off. Composed in
-// another order, the products of a dozen places differ in the last bits of their terms: for a world some hundreds of
-// units across that is well under a thousandth of a unit, and the slack is fifty times that.
-bool IsFarOutOfView(const Rect& box, const Rect& view) {
-    constexpr float kSlack = 0.05f, kShareOfReach = 1e-4f;
-    const float reach = std::abs(box.x) + std::abs(box.y) + box.width + box.height;
-    const float slack = kSlack + kShareOfReach * reach;
-    return !Rect::Between(box.Min() - Vector2{slack, slack}, box.Max() + Vector2{slack, slack}).Overlaps(view);
-}
-
 }  // namespace
 
 const DrawList& Stage::Compose() {
@@ -61,7 +51,7 @@ void Stage::DrawWorld(const Camera& camera) {
         // alone below what did not, or was never drawn, is composed once and then costs a read while it stands.
         const SceneObject* parent = object.Parent();
         if (bounds && !object.IsWorldKept() && parent && !parent->IsWorldKept() &&
-            IsFarOutOfView(object.RoughLocalToWorld().Bounds(*bounds), view))
+            !SceneObject::GrownByRounding(object.RoughLocalToWorld().Bounds(*bounds)).Overlaps(view))
             return;
         const Affine toWorld = object.LocalToWorld();
         if (bounds && !toWorld.Bounds(*bounds).Overlaps(view)) return;

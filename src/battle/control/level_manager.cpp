@@ -68,7 +68,7 @@ void LevelManager::SetBornBottom(const std::vector<Vector2>& list, const std::st
     const Sprite* sprite = SpriteLoadManage::Sprite("BattleBg", spriteName);
     for (Vector2 point : list) {
         SceneObject& marker = InstantiatePreloaded("BattleBg/born_bottom", levelBgGO);
-        marker.Require<SpriteRenderer>("born_img").sprite = sprite;
+        marker.Require<SpriteRenderer>("born_img").SetSprite(sprite);
         marker.SetPosition(point);
     }
 }

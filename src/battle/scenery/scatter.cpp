@@ -133,7 +133,7 @@ void Scatter::Place(Vector2 point, RandomStream& random) {
     object.SetLocalScale(stretch);
     if (templates.empty()) {
         SpriteRenderer& renderer = object.Add<SpriteRenderer>();
-        renderer.sprite = Pick(sprites, random);
+        renderer.SetSprite(Pick(sprites, random));
         renderer.color = Pick(colors, random);
     }
     if (!standing) return;

@@ -84,6 +84,8 @@ public:
     }
     // Whether LocalToWorld costs a read: nothing has moved since it was last asked for.
     bool IsWorldKept() const { return !worldStale_; }
+    // The stage hears when it or an ancestor next moves (Stage::Moved), once.
+    void WatchForMove() { moveWatched_ = true; }
     // For one that moved, its parent's world (rough or kept) times its own place, which keeps nothing and differs from
     // LocalToWorld by rounding alone, composed as it is from above: enough to tell what is far out of sight.
     Affine RoughLocalToWorld() const {
@@ -200,6 +202,7 @@ private:
     Vector3 rotation_;
     Vector2 scale_{1, 1};
     mutable bool worldStale_ = true;
+    bool moveWatched_ = false;
     bool active_ = true, activeInScene_ = false, destroyed_ = false;
     SceneObject* parent_ = nullptr;
     std::unique_ptr<RectTransform> rect_;

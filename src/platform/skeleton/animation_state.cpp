@@ -80,6 +80,7 @@ void AnimationState::Replace(int index, const TrackEntry& entry) {
     track.nextEvent = 0;
     track.quietUntil = 0;
 
+    Reshaped();
     if (interrupted) Report(std::move(ownInterrupt), onInterrupt, old);
     if (entry.animation && tracks_[index].serial == serial) onStart.Emit(entry);
 }
@@ -144,11 +145,15 @@ void AnimationState::StartQueued(int index) {
     track.nextEvent = 0;
     track.quietUntil = 0;
     ++track.serial;
+    Reshaped();
     Report(track.handlers.start_, onStart, entry);
 }
 
 AnimationState::Track& AnimationState::EnsureTrack(int index) {
-    if (index >= TrackCount()) tracks_.resize(index + 1);
+    if (index >= TrackCount()) {
+        tracks_.resize(index + 1);
+        Reshaped();
+    }
     return tracks_.at(index);
 }
 

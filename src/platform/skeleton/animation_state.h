@@ -101,8 +101,14 @@ private:
     Track& EnsureTrack(int index);
     const SkeletonAnimation& Resolve(std::string_view name) const;
 
+    // Called when what it shows may have changed its shape: an entry was set or started, or a track added.
+    void Reshaped() const {
+        if (reshaped_) reshaped_();
+    }
+
     std::vector<Track> tracks_;
     const SkeletonData* data_ = nullptr;
+    std::function<void()> reshaped_;
     bool halted_ = false;  // the skeleton is hidden: what is left of a step is dropped
 };
 

@@ -33,6 +33,7 @@ void SkeletonPlayer::SetData(const SkeletonData* data) {
     const SkeletonSkin* namesake = data && skin_ ? data->FindSkin(skin_->name) : nullptr;
     skin_ = namesake || !data ? namesake : &data->skins.front();
     state_.data_ = data;
+    Reshaped();
     Initialize();
 }
 

@@ -51,12 +51,16 @@ public:
     }
 
 protected:
-    SkeletonPlayer() = default;
+    SkeletonPlayer() {
+        state_.reshaped_ = [this] { Reshaped(); };
+    }
     SkeletonPlayer(const SkeletonPlayer&) = delete;
     ~SkeletonPlayer() = default;
 
     // From the pixels of the drawing.
     virtual Affine SkeletonToWorld() const = 0;
+    // What it shows may have changed its shape: other data, another animation, another track.
+    virtual void Reshaped() {}
 
     // A pose by slot, as Pose() gives it.
     void DrawPose(DrawList& list, std::span<const PosedSlot> pose, const Affine& toScreen, Color color,

@@ -12,6 +12,8 @@ class SkeletonRenderer final : public Renderer, public SkeletonPlayer, public Ti
 public:
     Color color;
 
+    SkeletonRenderer() { TellsOfBounds(); }
+
     Color GetColor() const override { return color; }
     void SetColor(Color value) override { color = value; }
 
@@ -21,6 +23,7 @@ public:
 
 private:
     Affine SkeletonToWorld() const override;
+    void Reshaped() override { BoundsChanged(); }
     void OnEnable() override;
     void OnDisable() override;
 };

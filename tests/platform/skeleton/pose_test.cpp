@@ -91,6 +91,32 @@ TEST_F(PoseTest, DrawsInOrderWithSkinsKeysLightAndFill) {
     EXPECT_TRUE(Sees({0, 0}, camera.background));
 }
 
+// A skeleton that stood still is looked at only near the view: playing what reaches farther, or on a second track, has
+// it looked at again.
+TEST_F(PoseTest, AStandingSkeletonIsDrawnAgainOncePlayingReachesFarther) {
+    SkeletonRenderer& skeleton = Show(R"(
+        atlas: BuiltIn
+        slots: {body: {sprite: white}}
+        animations:
+          idle: {length: 1}
+          reach: {length: 1, body: {x: [-3000, -3000]}})");
+    const auto stand = [] {
+        Stage::Draw();
+        return Stage::Draw().QuadCount();
+    };
+    skeleton.Play("idle", true);
+    skeleton.Object().SetPosition({30, 0});
+    EXPECT_EQ(stand(), 0);
+    skeleton.Play("reach", true);
+    EXPECT_EQ(Stage::Draw().QuadCount(), 1);
+    EXPECT_TRUE(Sees({0, 0}, kWhite));
+
+    skeleton.Play("idle", true);
+    EXPECT_EQ(stand(), 0);
+    skeleton.State().SetAnimation(1, "idle", true);
+    EXPECT_EQ(Stage::Draw().QuadCount(), 1) << "with two tracks it has no bounds, and is always drawn";
+}
+
 // One track is drawn from the frames baked at load, which keep only the slots that show something; more are posed anew.
 TEST_F(PoseTest, ABakedPoseDrawsAsThePoseWorkedOutAnew) {
     // Bones that show nothing stand among the pictures, which are drawn in another order than they are listed, and

@@ -74,8 +74,8 @@ void EntityUnitLogicBase::DressUp() {
     if (buffIcons) UIUtility::DestroyImmediateContent(*buffIcons);
     if (tempCircles) ScaleRangeRings(*tempCircles, Stats(), ignoreBodyDistance);
     if (sideCircle) {
-        sideCircleRenderer->sprite =
-            SpriteLoadManage::Sprite("UnitAtk", Format("renwudiquan_{0}", sideId_ / kSideIdStep));
+        sideCircleRenderer->SetSprite(
+            SpriteLoadManage::Sprite("UnitAtk", Format("renwudiquan_{0}", sideId_ / kSideIdStep)));
         sideCircleRenderer->color = side_ ? side_->SideColor : kWhite;
     }
     const bool own = side_ && !side_->IsAI;
@@ -156,8 +156,8 @@ void EntityUnitLogicBase::UpdateBuffIcon() {
     const Template* icon = PrefabLoadManage::Prefab("SceneDynamic/buff_icon");
     for (const std::unique_ptr<Buff>& buff : side_->SideBuffs)
         if (icon && buff->buffSourceType == BuffSourceType::Monster)
-            icon->Instantiate(buffIcons).Require<SpriteRenderer>().sprite =
-                SpriteLoadManage::Sprite("SceneBuffIcon", buff->buffBaseData->BuffIcon);
+            icon->Instantiate(buffIcons).Require<SpriteRenderer>().SetSprite(
+                SpriteLoadManage::Sprite("SceneBuffIcon", buff->buffBaseData->BuffIcon));
     CentreInRow(*buffIcons);
 }
 

@@ -18,9 +18,13 @@ void Renderer::Read(Fields& fields) {
 void Renderer::OnEnable() {
     giveWay_ = Object().GetInParents<GiveWay>();
     cluster_ = ClusterSeat::Find(Object());
-    Service<Stage>().renderers_.Add(this, stagePlace_);
+    Service<Stage>().Join(*this);
 }
 
-void Renderer::OnDisable() { Service<Stage>().renderers_.Remove(stagePlace_); }
+void Renderer::OnDisable() { Service<Stage>().Leave(*this); }
+
+void Renderer::BoundsChanged() {
+    if (standing_) Service<Stage>().Unstand(*this);
+}
 
 }  // namespace Orvane

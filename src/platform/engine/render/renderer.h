@@ -26,7 +26,8 @@ enum class SortingLayer : std::uint8_t {
 };
 
 // A component that draws in the world while it runs: by layer, then by order, the highest on top. Among equals the one
-// that began to run last is on top. One that is out of the camera's sight is not asked to draw.
+// that began to run last is on top. One that is out of the camera's sight is not asked to draw; one that stands still,
+// and says when its bounds change, is not even looked at while it is far from sight.
 //
 // A subclass that overrides Read, OnEnable or OnDisable calls this class's too.
 class GiveWay;
@@ -52,9 +53,18 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // For a subclass that calls BoundsChanged whenever what LocalBounds gives may have changed.
+    void TellsOfBounds() { tellsOfBounds_ = true; }
+    void BoundsChanged();
+
 private:
     friend class Stage;
+    friend class StandingRenderers;
 
+    std::uint64_t since_ = 0;  // when it last began to run, counted over all renderers
+    bool tellsOfBounds_ = false, standing_ = false;
+    Rect standingBox_;                                            // in the world, while it stands
+    Renderer *standingNext_ = nullptr, *standingPrev_ = nullptr;  // in its cell
     int stagePlace_ = -1;
     Ref<GiveWay> giveWay_;
     std::unique_ptr<ClusterSeat> cluster_;

@@ -11,12 +11,20 @@ class SpriteRenderer final : public Renderer, public Tinted {
 public:
     enum class Mode { Simple, Sliced, Tiled };
 
-    const Sprite* sprite = nullptr;
     Color color;
-    bool flipX = false, flipY = false;
     Mode mode = Mode::Simple;
+
+    SpriteRenderer() { TellsOfBounds(); }
+
+    // What sets its bounds goes through these, so that the stage hears of it.
+    const Sprite* GetSprite() const { return sprite_; }
+    void SetSprite(const Sprite* sprite);
+    bool FlipX() const { return flipX_; }
+    bool FlipY() const { return flipY_; }
+    void SetFlip(bool x, bool y);
     // In world units; the sprite's own size while it is zero.
-    Vector2 size;
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size);
 
     Color GetColor() const override { return color; }
     void SetColor(Color value) override { color = value; }
@@ -27,6 +35,10 @@ public:
 
 private:
     Rect UnflippedRect() const;
+
+    const Sprite* sprite_ = nullptr;
+    bool flipX_ = false, flipY_ = false;
+    Vector2 size_;
 };
 
 }  // namespace Orvane

@@ -8,15 +8,12 @@
 namespace Orvane {
 namespace {
 
-constexpr int kIndexBits = 24, kOrderBits = 32;
+constexpr int kOrderBits = 32;
 
-// Sorts by layer, then order, then place in the list of the visible, which it also gives back.
-std::uint64_t SortKey(const Renderer& renderer, std::size_t index) {
+std::uint64_t LayerAndOrder(const Renderer& renderer) {
     const std::uint64_t order = static_cast<std::uint32_t>(renderer.sortingOrder) ^ 1u << (kOrderBits - 1);
-    return (static_cast<std::uint64_t>(renderer.sortingLayer) << kOrderBits | order) << kIndexBits | index;
+    return static_cast<std::uint64_t>(renderer.sortingLayer) << kOrderBits | order;
 }
-
-std::size_t IndexOf(std::uint64_t key) { return key & ((1u << kIndexBits) - 1); }
 
 }  // namespace
 
@@ -35,6 +32,10 @@ void Stage::DrawWorld(const Camera& camera) {
     givingWay_.LayOut(worldToScreen, view, list_.Clip());
     visible_.clear();
     keys_.clear();
+    // Before the walk, which may add to them.
+    standing_.ForEachNear(view, [&](Renderer& renderer) {
+        if (renderer.standingBox_.Overlaps(view)) Show(renderer, worldToScreen * renderer.Object().LocalToWorld());
+    });
     // The parts of one of a crowd stand together in the list.
     const SceneObject* lastPlace = nullptr;
     bool lastPlaceOut = false;
@@ -50,22 +51,64 @@ void Stage::DrawWorld(const Camera& camera) {
         // Most of what moves in a frame is out of sight: that is told without composing its world exactly. What moved
         // alone below what did not, or was never drawn, is composed once and then costs a read while it stands.
         const SceneObject* parent = object.Parent();
-        if (bounds && !object.IsWorldKept() && parent && !parent->IsWorldKept() &&
+        const bool stood = object.IsWorldKept();
+        if (bounds && !stood && parent && !parent->IsWorldKept() &&
             !SceneObject::GrownByRounding(object.RoughLocalToWorld().Bounds(*bounds)).Overlaps(view))
             return;
         const Affine toWorld = object.LocalToWorld();
-        if (bounds && !toWorld.Bounds(*bounds).Overlaps(view)) return;
-        Affine toScreen = worldToScreen * toWorld;
-        if (const GiveWay* way = renderer.giveWay_.Get(); way && !GiveWayLayout::Place(*way, toScreen)) return;
-        keys_.push_back(SortKey(renderer, visible_.size()));
-        visible_.push_back({&renderer, toScreen});
+        if (bounds) {
+            const Rect box = toWorld.Bounds(*bounds);
+            // What has not moved since the last frame is likely to stand a while longer.
+            if (stood && renderer.tellsOfBounds_ && !renderer.cluster_ && !renderer.giveWay_) Stand(renderer, box);
+            if (!box.Overlaps(view)) return;
+        }
+        Show(renderer, worldToScreen * toWorld);
     });
 
     std::sort(keys_.begin(), keys_.end());
-    for (const std::uint64_t key : keys_) {
-        const Visible& item = visible_[IndexOf(key)];
+    for (const Key& key : keys_) {
+        const Visible& item = visible_[key.index];
         Guarded([&] { return item.renderer->Object().Name(); }, [&] { item.renderer->Draw(list_, item.toScreen); });
     }
+}
+
+void Stage::Show(Renderer& renderer, Affine toScreen) {
+    if (const GiveWay* way = renderer.giveWay_.Get(); way && !GiveWayLayout::Place(*way, toScreen)) return;
+    keys_.push_back({LayerAndOrder(renderer), renderer.since_, visible_.size()});
+    visible_.push_back({&renderer, toScreen});
+}
+
+void Stage::Join(Renderer& renderer) {
+    renderer.since_ = ++joined_;
+    renderers_.Add(&renderer, renderer.stagePlace_);
+}
+
+void Stage::Leave(Renderer& renderer) {
+    if (renderer.standing_) {
+        standing_.Remove(renderer);
+        renderer.standing_ = false;
+    }
+    renderers_.Remove(renderer.stagePlace_);
+}
+
+void Stage::Stand(Renderer& renderer, const Rect& box) {
+    if (!standing_.Add(renderer, box)) return;
+    renderer.standing_ = true;
+    renderers_.Remove(renderer.stagePlace_);
+    renderer.Object().WatchForMove();
+}
+
+void Stage::Unstand(Renderer& renderer) {
+    standing_.Remove(renderer);
+    renderer.standing_ = false;
+    renderers_.Add(&renderer, renderer.stagePlace_);
+}
+
+void Stage::Moved(const SceneObject& object) {
+    Stage& stage = Service<Stage>();
+    for (const auto& component : object.Components())
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->standing_)
+            stage.Unstand(*renderer);
 }
 
 }  // namespace Orvane

@@ -8,11 +8,13 @@
 #include "platform/engine/active_list.h"
 #include "platform/engine/render/draw_list.h"
 #include "platform/engine/render/give_way.h"
+#include "platform/engine/render/standing.h"
 
 namespace Orvane {
 
 class Camera;
 class Renderer;
+class SceneObject;
 
 // Turns the scene into the frame's draw list: the world as the main camera sees it, then the canvases.
 class Stage {
@@ -24,6 +26,9 @@ public:
     static Signal<DrawList&>& Canvases() { return Service<Stage>().canvases_; }
     static GiveWayLayout& GivingWay() { return Service<Stage>().givingWay_; }
 
+    // The object, or one above it, moved: the renderers on it that stood are looked at every frame again.
+    static void Moved(const SceneObject& object);
+
 private:
     friend class Renderer;
 
@@ -31,14 +36,32 @@ private:
         Renderer* renderer;
         Affine toScreen;
     };
+    // By layer and order, then by when it began to run.
+    struct Key {
+        std::uint64_t layerAndOrder, since;
+        std::size_t index;  // in visible_
+        bool operator<(const Key& other) const {
+            return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder : since < other.since;
+        }
+    };
 
     const DrawList& Compose();
     void DrawWorld(const Camera& camera);
+    // Unless it gives way out of sight; giving way may move it.
+    void Show(Renderer& renderer, Affine toScreen);
+    void Join(Renderer& renderer);
+    void Leave(Renderer& renderer);
+    // Out of the frame's walk and into the standing, when it can be kept there.
+    void Stand(Renderer& renderer, const Rect& box);
+    void Unstand(Renderer& renderer);
 
     DrawList list_;
+    // Those that are looked at every frame, and those that stand still.
     ActiveList<Renderer> renderers_;
+    StandingRenderers standing_;
+    std::uint64_t joined_ = 0;
     std::vector<Visible> visible_;
-    std::vector<std::uint64_t> keys_;
+    std::vector<Key> keys_;
     GiveWayLayout givingWay_;
     Signal<DrawList&> afterWorld_, canvases_;
 };

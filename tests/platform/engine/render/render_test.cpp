@@ -45,6 +45,51 @@ TEST_F(RenderTest, DrawsByLayerThenOrderThenAge) {
     EXPECT_TRUE(Shows(Capture(), kMiddle, kBlue));
 }
 
+// What stood still since the last frame is looked at only near the view. It is drawn anew once it, or what holds it,
+// moves, once its bounds change or once it runs again, and among equals it keeps its age.
+TEST_F(RenderTest, WhatStandsStillIsDrawnAgainOnceItMovesOrChanges) {
+    const auto standThere = [](SceneObject& object, Vector2 place) {
+        object.SetPosition(place);
+        Capture();  // composes it
+        Capture();  // and now it stands
+    };
+    SpriteRenderer& red = Square("color: '#ff0000'");
+    SpriteRenderer& green = Square("color: '#00ff00'");
+    standThere(red.Object(), {});
+    standThere(green.Object(), {});
+    red.Object().SetPosition({0.1f, 0});
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kGreen)) << "the older one went back on top";
+
+    green.Object().SetActive(false);
+    standThere(red.Object(), {30, 0});
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kBlue));
+    red.Object().SetPosition({});
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kRed)) << "it was not seen to move";
+
+    SceneObject& holder = Make("children: [{name: square, SpriteRenderer: {sprite: BuiltIn/white, color: '#00ff00'}}]");
+    standThere(holder, {-30, 0});
+    holder.SetPosition({});
+    EXPECT_TRUE(Shows(Capture(), kMiddle, kGreen)) << "what holds it was not seen to move";
+
+    // Its left edge just right of the view, until it grows.
+    holder.SetActive(false);
+    standThere(red.Object(), {6, 0});
+    EXPECT_TRUE(Shows(Capture(), {95, 50}, kBlue));
+    red.SetSize({4, 4});
+    EXPECT_TRUE(Shows(Capture(), {95, 50}, kRed)) << "its bounds were not seen to change";
+
+    red.Object().SetActive(false);
+    EXPECT_TRUE(Shows(Capture(), {95, 50}, kBlue));
+    red.Object().SetActive(true);
+    EXPECT_TRUE(Shows(Capture(), {95, 50}, kRed));
+
+    // A view wider than all that stands finds it too.
+    standThere(red.Object(), {300, 0});
+    EXPECT_EQ(Stage::Draw().QuadCount(), 0);
+    Camera::Main()->orthographicSize = 400;
+    EXPECT_EQ(Stage::Draw().QuadCount(), 1);
+}
+
 TEST_F(RenderTest, ShadesAsTheMaterialSays) {
     const std::pair<const char*, Color> cases[] = {
         {"color: '#ff000080'", {0.5f, 0, 0.5f}},
@@ -82,7 +127,7 @@ TEST_F(RenderTest, FlipsAboutThePivotEvenAtTheEdgeOfTheView) {
     Sprite cornered = Sprite::White();
     cornered.pivot = {};
     SpriteRenderer& square = Square("color: '#ff0000', flipX: true");
-    square.sprite = &cornered;
+    square.SetSprite(&cornered);
     square.Object().SetPosition({5.5f, 0});
     EXPECT_EQ(CountPixels(Capture(), kRed), 5 * 10);
 }

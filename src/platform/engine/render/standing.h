@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace Orvane {
+
+class Renderer;
+
+// The renderers that stand still, by the cell of the world that holds the lower left corner of their boxes, so that a
+// frame looks only at those near the camera's view rather than at every tree of the map. A box is no wider or taller
+// than a cell, so one that overlaps the view lies in a cell that the view covers, or in one just left of or below it.
+//
+// The cells are kept in order in one list and each holds a chain through its renderers: standing and moving on costs
+// no allocation once the cells of a map are known.
+class StandingRenderers {
+public:
+    // False, keeping nothing, when the box is too large or too far out to be kept by cells.
+    bool Add(Renderer& renderer, const Rect& box);
+    void Remove(Renderer& renderer);
+
+    // Each whose box may overlap `view`, once, in no particular order.
+    template <class Visit>
+    void ForEachNear(const Rect& view, Visit&& visit) const;
+
+private:
+    static constexpr float kSize = 16;  // of a cell; a view covers a few
+    static constexpr std::uint64_t kRowMask = 0xffff'ffff;
+
+    struct Cell {
+        std::uint64_t key;
+        Renderer* first;
+    };
+
+    // By column, then row, so that the cells of a column lie together.
+    static std::uint64_t KeyOf(Vector2 corner);
+    static Renderer* Next(const Renderer& renderer);
+    std::vector<Cell>::const_iterator FirstFrom(std::uint64_t key) const;
+
+    std::vector<Cell> cells_;  // by key; an empty one stays
+};
+
+template <class Visit>
+void StandingRenderers::ForEachNear(const Rect& view, Visit&& visit) const {
+    const auto visitCell = [&](const Cell& cell) {
+        for (Renderer* renderer = cell.first; renderer;) {
+            Renderer* next = Next(*renderer);
+            visit(*renderer);
+            renderer = next;
+        }
+    };
+    const std::uint64_t low = KeyOf(view.Min() - Vector2{kSize, kSize}), high = KeyOf(view.Max());
+    const std::uint64_t columns = (high >> 32) - (low >> 32) + 1;
+    // A view wider than all that is kept looks at every cell.
+    if (columns * 2 > cells_.size()) {
+        for (const Cell& cell : cells_)
+            if ((cell.key & kRowMask) >= (low & kRowMask) && (cell.key & kRowMask) <= (high & kRowMask) &&
+                cell.key >> 32 >= low >> 32 && cell.key >> 32 <= high >> 32)
+                visitCell(cell);
+        return;
+    }
+    for (std::uint64_t column = low >> 32; column <= high >> 32; ++column) {
+        const std::uint64_t last = column << 32 | (high & kRowMask);
+        for (auto cell = FirstFrom(column << 32 | (low & kRowMask)); cell != cells_.end() && cell->key <= last; ++cell)
+            visitCell(*cell);
+    }
+}
+
+}  // namespace Orvane

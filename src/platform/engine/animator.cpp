@@ -96,10 +96,16 @@ bool Animator::IsFarOutOfSight() const {
     const Rect view = camera->View();
     const Vector2 margin{kSightMargin, kSightMargin};
     const Rect sight = Rect::Between(view.Min() - margin, view.Max() + margin);
-    // One of a crowd is told from its place in the crowd alone.
-    if (const std::optional<Rect> box = cluster_ ? cluster_->Box(Object()) : std::nullopt; box && !box->Overlaps(sight))
-        return true;
-    return !sight.Contains(Object().RoughLocalToWorld().origin);
+    const SceneObject& object = Object();
+    if (const SceneObject* place = cluster_ ? cluster_->Place(object) : nullptr) {
+        // A place of a crowd is told from where it stands, which the box around it only widens; the crowd's world is
+        // composed once for all its places, rather than up the chain for each.
+        if (place == &object) object.Parent()->LocalToWorld();
+        // What lies below one is told from the box around the place alone.
+        else if (!cluster_->BoxAround(*place).Overlaps(sight))
+            return true;
+    }
+    return !sight.Contains(object.RoughLocalToWorld().origin);
 }
 
 void Animator::Pose() {

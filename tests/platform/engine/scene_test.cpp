@@ -202,32 +202,38 @@ TEST_F(SceneTest, AnAnimatorPlaysItsFirstStateFromEveryEnabling) {
 }
 
 // A puff's drift is for the eye alone: far out of sight it need not be posed, but in sight it must stand where it
-// would.
+// would, alone or as a place of a crowd.
 TEST_F(SceneTest, AnAnimatorOnlyInSightPosesNearTheCameraAsIfItHadPosedAllAlong) {
-    Make("Camera: {orthographicSize: 5}");
+    Camera& camera = Make("Camera: {orthographicSize: 5}").Require<Camera>();
     const auto drift = [](std::string_view onlyInSight) {
         return "Animator: {onlyInSight: " + std::string(onlyInSight) +
                R"(, states: [{name: drift, length: 1, loop: true,
                    keys: {cloud: {position: [[0, [0, 0]], [0.5, [1, 0.5], sine], [1, [0, 0]]]}}}]}
 children: [{name: cloud}])";
     };
-    SceneObject& lazy = Make(drift("true"));
-    SceneObject& busy = Make(drift("false"));
-    for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({40, 0});
-    RunFrames(1, 0.1f);
-    const Vector2 wherePlayStopped = lazy.Child(0).LocalPosition();
-    RunFrames(3, 0.1f);
-    EXPECT_EQ(lazy.Child(0).LocalPosition(), wherePlayStopped) << "it posed out of sight";
-    EXPECT_NE(busy.Child(0).LocalPosition(), wherePlayStopped);
+    for (const char* crowd : {"{}", "{rotation: 20, Cluster: {margin: 3}}"}) {
+        camera.Object().SetPosition({});
+        SceneObject& holder = Make(crowd);
+        SceneObject& lazy = Make(drift("true"), &holder);
+        SceneObject& busy = Make(drift("false"), &holder);
+        for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({40, 0});
+        RunFrames(1, 0.1f);
+        const Vector2 wherePlayStopped = lazy.Child(0).LocalPosition();
+        RunFrames(3, 0.1f);
+        EXPECT_EQ(lazy.Child(0).LocalPosition(), wherePlayStopped) << crowd << ": it posed out of sight";
+        EXPECT_NE(busy.Child(0).LocalPosition(), wherePlayStopped) << crowd;
 
-    // Near the view's edge, with the camera where it is or come to it, it stands where the one that always poses does.
-    for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({9, 0});
-    RunFrames(1, 0.13f);
-    EXPECT_EQ(lazy.Child(0).LocalPosition(), busy.Child(0).LocalPosition());
-    Camera::Main()->Object().SetPosition({-20, 0});
-    for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({-20, 0});
-    RunFrames(1, 0.21f);
-    EXPECT_EQ(lazy.Child(0).LocalPosition(), busy.Child(0).LocalPosition());
+        // Near the view's edge, with the camera where it is or come to it, it stands where the one that always poses
+        // does.
+        for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({9, 0});
+        RunFrames(1, 0.13f);
+        EXPECT_EQ(lazy.Child(0).LocalPosition(), busy.Child(0).LocalPosition()) << crowd;
+        camera.Object().SetPosition({-20, 0});
+        for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({-20, 0});
+        RunFrames(1, 0.21f);
+        EXPECT_EQ(lazy.Child(0).LocalPosition(), busy.Child(0).LocalPosition()) << crowd;
+        holder.DestroyNow();
+    }
 }
 
 TEST_F(SceneTest, ATapWithinOneFrameIsSeenGoingDownAndThenUp) {

@@ -201,8 +201,9 @@ private:
     mutable Affine toWorld_;
     Vector3 rotation_;
     Vector2 scale_{1, 1};
-    mutable bool worldStale_ = true;
-    bool moveWatched_ = false;
+    // Two flags in one byte, so that the object is no larger for the second.
+    mutable bool worldStale_ : 1 = true;
+    bool moveWatched_ : 1 = false;
     bool active_ = true, activeInScene_ = false, destroyed_ = false;
     SceneObject* parent_ = nullptr;
     std::unique_ptr<RectTransform> rect_;

@@ -1,6 +1,4 @@
 // Where a scene object is: its position, scale and rotation, in its parent and in the world.
-#include <utility>
-
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/render/stage.h"
 #include "platform/engine/scene_object.h"
@@ -50,7 +48,10 @@ void SceneObject::MoveOrigin(Vector2 origin) {
 void SceneObject::Moved() {
     if (worldStale_) return;
     worldStale_ = true;
-    if (std::exchange(moveWatched_, false)) Stage::Moved(*this);
+    if (moveWatched_) {
+        moveWatched_ = false;
+        Stage::Moved(*this);
+    }
     for (const auto& child : children_) child->Moved();
 }
 

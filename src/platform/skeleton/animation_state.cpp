@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/skeleton/skeleton_player.h"
 
 namespace Orvane {
 
@@ -147,6 +148,10 @@ void AnimationState::StartQueued(int index) {
     ++track.serial;
     Reshaped();
     Report(track.handlers.start_, onStart, entry);
+}
+
+void AnimationState::Reshaped() const {
+    if (player_) player_->Reshaped();
 }
 
 AnimationState::Track& AnimationState::EnsureTrack(int index) {

@@ -10,6 +10,8 @@
 
 namespace Orvane {
 
+class SkeletonPlayer;
+
 // One playing of an animation on a track: what handlers are told about.
 struct TrackEntry {
     const SkeletonAnimation* animation = nullptr;
@@ -101,15 +103,13 @@ private:
     Track& EnsureTrack(int index);
     const SkeletonAnimation& Resolve(std::string_view name) const;
 
-    // Called when what it shows may have changed its shape: an entry was set or started, or a track added.
-    void Reshaped() const {
-        if (reshaped_) reshaped_();
-    }
+    // What it shows may have changed its shape: an entry was set or started, or a track added.
+    void Reshaped() const;
 
     std::vector<Track> tracks_;
     const SkeletonData* data_ = nullptr;
-    std::function<void()> reshaped_;
-    bool halted_ = false;  // the skeleton is hidden: what is left of a step is dropped
+    SkeletonPlayer* player_ = nullptr;  // told of that
+    bool halted_ = false;               // the skeleton is hidden: what is left of a step is dropped
 };
 
 }  // namespace Orvane

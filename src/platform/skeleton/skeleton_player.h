@@ -51,9 +51,7 @@ public:
     }
 
 protected:
-    SkeletonPlayer() {
-        state_.reshaped_ = [this] { Reshaped(); };
-    }
+    SkeletonPlayer() { state_.player_ = this; }
     SkeletonPlayer(const SkeletonPlayer&) = delete;
     ~SkeletonPlayer() = default;
 
@@ -74,6 +72,8 @@ protected:
     void StopClock();
 
 private:
+    friend class AnimationState;
+
     template <class PosedAt>
     void DrawSlots(DrawList& list, PosedAt posedAt, const Affine& toScreen, Color color, Shading shading) const;
 

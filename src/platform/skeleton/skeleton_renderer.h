@@ -12,8 +12,6 @@ class SkeletonRenderer final : public Renderer, public SkeletonPlayer, public Ti
 public:
     Color color;
 
-    SkeletonRenderer() { TellsOfBounds(); }
-
     Color GetColor() const override { return color; }
     void SetColor(Color value) override { color = value; }
 
@@ -23,6 +21,7 @@ public:
 
 private:
     Affine SkeletonToWorld() const override;
+    bool TellsOfBounds() const override { return true; }
     void Reshaped() override { BoundsChanged(); }
     void OnEnable() override;
     void OnDisable() override;

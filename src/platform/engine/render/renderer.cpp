@@ -24,7 +24,7 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() { Service<Stage>().Leave(*this); }
 
 void Renderer::BoundsChanged() {
-    if (standing_) Service<Stage>().Unstand(*this);
+    if (standing_ != StandingRenderers::kNone) Service<Stage>().Unstand(*this);
 }
 
 }  // namespace Orvane

@@ -53,19 +53,16 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // For a subclass that calls BoundsChanged whenever what LocalBounds gives may have changed.
-    void TellsOfBounds() { tellsOfBounds_ = true; }
+    // True for a subclass that calls BoundsChanged whenever what LocalBounds gives may have changed.
+    virtual bool TellsOfBounds() const { return false; }
     void BoundsChanged();
 
 private:
     friend class Stage;
-    friend class StandingRenderers;
 
     std::uint64_t since_ = 0;  // when it last began to run, counted over all renderers
-    bool tellsOfBounds_ = false, standing_ = false;
-    Rect standingBox_;                                            // in the world, while it stands
-    Renderer *standingNext_ = nullptr, *standingPrev_ = nullptr;  // in its cell
     int stagePlace_ = -1;
+    int standing_ = -1;  // its entry among the standing, while it stands
     Ref<GiveWay> giveWay_;
     std::unique_ptr<ClusterSeat> cluster_;
 };

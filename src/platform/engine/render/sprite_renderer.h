@@ -14,8 +14,6 @@ public:
     Color color;
     Mode mode = Mode::Simple;
 
-    SpriteRenderer() { TellsOfBounds(); }
-
     // What sets its bounds goes through these, so that the stage hears of it.
     const Sprite* GetSprite() const { return sprite_; }
     void SetSprite(const Sprite* sprite);
@@ -34,10 +32,11 @@ public:
     void Draw(DrawList& list, const Affine& toScreen) override;
 
 private:
+    bool TellsOfBounds() const override { return true; }
     Rect UnflippedRect() const;
 
-    const Sprite* sprite_ = nullptr;
     bool flipX_ = false, flipY_ = false;
+    const Sprite* sprite_ = nullptr;
     Vector2 size_;
 };
 

@@ -33,9 +33,8 @@ void Stage::DrawWorld(const Camera& camera) {
     visible_.clear();
     keys_.clear();
     // Before the walk, which may add to them.
-    standing_.ForEachNear(view, [&](Renderer& renderer) {
-        if (renderer.standingBox_.Overlaps(view)) Show(renderer, worldToScreen * renderer.Object().LocalToWorld());
-    });
+    standing_.ForEachIn(view,
+                        [&](Renderer& renderer) { Show(renderer, worldToScreen * renderer.Object().LocalToWorld()); });
     // The parts of one of a crowd stand together in the list.
     const SceneObject* lastPlace = nullptr;
     bool lastPlaceOut = false;
@@ -59,7 +58,7 @@ void Stage::DrawWorld(const Camera& camera) {
         if (bounds) {
             const Rect box = toWorld.Bounds(*bounds);
             // What has not moved since the last frame is likely to stand a while longer.
-            if (stood && renderer.tellsOfBounds_ && !renderer.cluster_ && !renderer.giveWay_) Stand(renderer, box);
+            if (stood && !renderer.cluster_ && !renderer.giveWay_ && renderer.TellsOfBounds()) Stand(renderer, box);
             if (!box.Overlaps(view)) return;
         }
         Show(renderer, worldToScreen * toWorld);
@@ -84,30 +83,31 @@ void Stage::Join(Renderer& renderer) {
 }
 
 void Stage::Leave(Renderer& renderer) {
-    if (renderer.standing_) {
-        standing_.Remove(renderer);
-        renderer.standing_ = false;
+    if (renderer.standing_ != StandingRenderers::kNone) {
+        standing_.Remove(renderer.standing_);
+        renderer.standing_ = StandingRenderers::kNone;
     }
     renderers_.Remove(renderer.stagePlace_);
 }
 
 void Stage::Stand(Renderer& renderer, const Rect& box) {
-    if (!standing_.Add(renderer, box)) return;
-    renderer.standing_ = true;
+    renderer.standing_ = standing_.Add(renderer, box);
+    if (renderer.standing_ == StandingRenderers::kNone) return;
     renderers_.Remove(renderer.stagePlace_);
     renderer.Object().WatchForMove();
 }
 
 void Stage::Unstand(Renderer& renderer) {
-    standing_.Remove(renderer);
-    renderer.standing_ = false;
+    standing_.Remove(renderer.standing_);
+    renderer.standing_ = StandingRenderers::kNone;
     renderers_.Add(&renderer, renderer.stagePlace_);
 }
 
 void Stage::Moved(const SceneObject& object) {
     Stage& stage = Service<Stage>();
     for (const auto& component : object.Components())
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->standing_)
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get());
+            renderer && renderer->standing_ != StandingRenderers::kNone)
             stage.Unstand(*renderer);
 }
 

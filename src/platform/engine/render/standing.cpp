@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/render/renderer.h"
-
 namespace Orvane {
 namespace {
 
@@ -25,35 +23,38 @@ std::uint64_t StandingRenderers::KeyOf(Vector2 corner) {
     return CellCoordinate(corner.x, kSize) << 32 | CellCoordinate(corner.y, kSize);
 }
 
-Renderer* StandingRenderers::Next(const Renderer& renderer) { return renderer.standingNext_; }
-
 std::vector<StandingRenderers::Cell>::const_iterator StandingRenderers::FirstFrom(std::uint64_t key) const {
     return std::lower_bound(cells_.begin(), cells_.end(), key,
                             [](const Cell& cell, std::uint64_t wanted) { return cell.key < wanted; });
 }
 
-bool StandingRenderers::Add(Renderer& renderer, const Rect& box) {
-    if (!IsNear(box.x) || !IsNear(box.y) || !(box.width <= kSize) || !(box.height <= kSize)) return false;
-    const std::uint64_t key = KeyOf(box.Min());
-    auto cell = cells_.begin() + (FirstFrom(key) - cells_.begin());
-    if (cell == cells_.end() || cell->key != key) cell = cells_.insert(cell, {key, nullptr});
-    renderer.standingBox_ = box;
-    renderer.standingPrev_ = nullptr;
-    renderer.standingNext_ = cell->first;
-    if (cell->first) cell->first->standingPrev_ = &renderer;
-    cell->first = &renderer;
-    return true;
+std::vector<StandingRenderers::Cell>::iterator StandingRenderers::CellOf(std::uint64_t key) {
+    const auto cell = cells_.begin() + (FirstFrom(key) - cells_.cbegin());
+    return cell != cells_.end() && cell->key == key ? cell : cells_.insert(cell, {key, kNone});
 }
 
-void StandingRenderers::Remove(Renderer& renderer) {
-    if (renderer.standingNext_) renderer.standingNext_->standingPrev_ = renderer.standingPrev_;
-    if (renderer.standingPrev_) {
-        renderer.standingPrev_->standingNext_ = renderer.standingNext_;
+int StandingRenderers::Add(Renderer& renderer, const Rect& box) {
+    if (!IsNear(box.x) || !IsNear(box.y) || !(box.width <= kSize) || !(box.height <= kSize)) return kNone;
+    const auto cell = CellOf(KeyOf(box.Min()));
+    int entry = free_;
+    if (entry == kNone) {
+        entry = static_cast<int>(entries_.size());
+        entries_.emplace_back();
     } else {
-        const auto cell = cells_.begin() + (FirstFrom(KeyOf(renderer.standingBox_.Min())) - cells_.begin());
-        cell->first = renderer.standingNext_;
+        free_ = entries_[entry].next;
     }
-    renderer.standingNext_ = renderer.standingPrev_ = nullptr;
+    entries_[entry] = {&renderer, box, cell->first};
+    cell->first = entry;
+    return entry;
+}
+
+// A cell holds a few dozen at most, and what stands leaves it far less often than it is looked at.
+void StandingRenderers::Remove(int entry) {
+    int* link = &CellOf(KeyOf(entries_[entry].box.Min()))->first;
+    while (*link != entry) link = &entries_[*link].next;
+    *link = entries_[entry].next;
+    entries_[entry] = {nullptr, {}, free_};
+    free_ = entry;
 }
 
 }  // namespace Orvane

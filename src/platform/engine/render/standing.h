@@ -13,17 +13,20 @@ class Renderer;
 // frame looks only at those near the camera's view rather than at every tree of the map. A box is no wider or taller
 // than a cell, so one that overlaps the view lies in a cell that the view covers, or in one just left of or below it.
 //
-// The cells are kept in order in one list and each holds a chain through its renderers: standing and moving on costs
-// no allocation once the cells of a map are known.
+// The cells are kept in order in one list, and each holds a chain through the entries of its renderers in another,
+// whose free entries are used again: standing and moving on costs no allocation once a map's cells are known, and a
+// renderer keeps no more than the number of its entry.
 class StandingRenderers {
 public:
-    // False, keeping nothing, when the box is too large or too far out to be kept by cells.
-    bool Add(Renderer& renderer, const Rect& box);
-    void Remove(Renderer& renderer);
+    static constexpr int kNone = -1;
 
-    // Each whose box may overlap `view`, once, in no particular order.
+    // The entry's number; kNone, keeping nothing, when the box is too large or too far out to be kept by cells.
+    int Add(Renderer& renderer, const Rect& box);
+    void Remove(int entry);
+
+    // Each whose box overlaps `view`, once, with that box, in no particular order.
     template <class Visit>
-    void ForEachNear(const Rect& view, Visit&& visit) const;
+    void ForEachIn(const Rect& view, Visit&& visit) const;
 
 private:
     static constexpr float kSize = 16;  // of a cell; a view covers a few
@@ -31,25 +34,29 @@ private:
 
     struct Cell {
         std::uint64_t key;
-        Renderer* first;
+        int first;
+    };
+    struct Entry {
+        Renderer* renderer;
+        Rect box;  // in the world
+        int next;  // in the cell, or among the free
     };
 
     // By column, then row, so that the cells of a column lie together.
     static std::uint64_t KeyOf(Vector2 corner);
-    static Renderer* Next(const Renderer& renderer);
+    std::vector<Cell>::iterator CellOf(std::uint64_t key);
     std::vector<Cell>::const_iterator FirstFrom(std::uint64_t key) const;
 
     std::vector<Cell> cells_;  // by key; an empty one stays
+    std::vector<Entry> entries_;
+    int free_ = kNone;
 };
 
 template <class Visit>
-void StandingRenderers::ForEachNear(const Rect& view, Visit&& visit) const {
+void StandingRenderers::ForEachIn(const Rect& view, Visit&& visit) const {
     const auto visitCell = [&](const Cell& cell) {
-        for (Renderer* renderer = cell.first; renderer;) {
-            Renderer* next = Next(*renderer);
-            visit(*renderer);
-            renderer = next;
-        }
+        for (int at = cell.first; at != kNone; at = entries_[at].next)
+            if (entries_[at].box.Overlaps(view)) visit(*entries_[at].renderer);
     };
     const std::uint64_t low = KeyOf(view.Min() - Vector2{kSize, kSize}), high = KeyOf(view.Max());
     const std::uint64_t columns = (high >> 32) - (low >> 32) + 1;

@@ -43,17 +43,20 @@ int StandingRenderers::Add(Renderer& renderer, const Rect& box) {
     } else {
         free_ = entries_[entry].next;
     }
-    entries_[entry] = {&renderer, box, cell->first};
+    entries_[entry] = {&renderer, box, cell->first, kNone};
+    if (cell->first != kNone) entries_[cell->first].last = entry;
     cell->first = entry;
     return entry;
 }
 
-// A cell holds a few dozen at most, and what stands leaves it far less often than it is looked at.
 void StandingRenderers::Remove(int entry) {
-    int* link = &CellOf(KeyOf(entries_[entry].box.Min()))->first;
-    while (*link != entry) link = &entries_[*link].next;
-    *link = entries_[entry].next;
-    entries_[entry] = {nullptr, {}, free_};
+    const Entry& leaving = entries_[entry];
+    if (leaving.next != kNone) entries_[leaving.next].last = leaving.last;
+    if (leaving.last != kNone)
+        entries_[leaving.last].next = leaving.next;
+    else
+        CellOf(KeyOf(leaving.box.Min()))->first = leaving.next;
+    entries_[entry] = {nullptr, {}, free_, kNone};
     free_ = entry;
 }
 

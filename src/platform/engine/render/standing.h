@@ -13,9 +13,9 @@ class Renderer;
 // frame looks only at those near the camera's view rather than at every tree of the map. A box is no wider or taller
 // than a cell, so one that overlaps the view lies in a cell that the view covers, or in one just left of or below it.
 //
-// The cells are kept in order in one list, and each holds a chain through the entries of its renderers in another,
-// whose free entries are used again: standing and moving on costs no allocation once a map's cells are known, and a
-// renderer keeps no more than the number of its entry.
+// The cells are kept in order in one list, and each holds a chain both ways through the entries of its renderers in
+// another, whose free entries are used again: standing and moving on costs no allocation once a map's cells are known,
+// nor a walk along a cell crowded by a battle, and a renderer keeps no more than the number of its entry.
 class StandingRenderers {
 public:
     static constexpr int kNone = -1;
@@ -38,8 +38,8 @@ private:
     };
     struct Entry {
         Renderer* renderer;
-        Rect box;  // in the world
-        int next;  // in the cell, or among the free
+        Rect box;        // in the world
+        int next, last;  // in the cell (next also among the free); a cell's first has none before it
     };
 
     // By column, then row, so that the cells of a column lie together.

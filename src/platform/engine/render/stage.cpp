@@ -8,12 +8,17 @@
 namespace Orvane {
 namespace {
 
-constexpr int kOrderBits = 32;
+constexpr int kOrderBits = 32, kSinceBits = 56, kIndexBits = 32;
 
-std::uint64_t LayerAndOrder(const Renderer& renderer) {
+unsigned __int128 SortKey(const Renderer& renderer, std::uint64_t since, std::size_t index) {
     const std::uint64_t order = static_cast<std::uint32_t>(renderer.sortingOrder) ^ 1u << (kOrderBits - 1);
-    return static_cast<std::uint64_t>(renderer.sortingLayer) << kOrderBits | order;
+    const std::uint64_t layerAndOrder = static_cast<std::uint64_t>(renderer.sortingLayer) << kOrderBits | order;
+    // Fifty-six bits of joins last for ever.
+    const std::uint64_t joined = since & ((std::uint64_t{1} << kSinceBits) - 1);
+    return (static_cast<unsigned __int128>(layerAndOrder) << kSinceBits | joined) << kIndexBits | index;
 }
+
+std::size_t IndexOf(unsigned __int128 key) { return static_cast<std::uint32_t>(key); }
 
 }  // namespace
 
@@ -65,15 +70,15 @@ void Stage::DrawWorld(const Camera& camera) {
     });
 
     std::sort(keys_.begin(), keys_.end());
-    for (const Key& key : keys_) {
-        const Visible& item = visible_[key.index];
+    for (const Key key : keys_) {
+        const Visible& item = visible_[IndexOf(key)];
         Guarded([&] { return item.renderer->Object().Name(); }, [&] { item.renderer->Draw(list_, item.toScreen); });
     }
 }
 
 void Stage::Show(Renderer& renderer, Affine toScreen) {
     if (const GiveWay* way = renderer.giveWay_.Get(); way && !GiveWayLayout::Place(*way, toScreen)) return;
-    keys_.push_back({LayerAndOrder(renderer), renderer.since_, visible_.size()});
+    keys_.push_back(SortKey(renderer, renderer.since_, visible_.size()));
     visible_.push_back({&renderer, toScreen});
 }
 

@@ -36,14 +36,9 @@ private:
         Renderer* renderer;
         Affine toScreen;
     };
-    // By layer and order, then by when it began to run.
-    struct Key {
-        std::uint64_t layerAndOrder, since;
-        std::size_t index;  // in visible_
-        bool operator<(const Key& other) const {
-            return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder : since < other.since;
-        }
-    };
+    // By layer and order, then by when it began to run, then the place in visible_ that it gives back: one number,
+    // which sorts without a branch to mispredict.
+    using Key = unsigned __int128;
 
     const DrawList& Compose();
     void DrawWorld(const Camera& camera);

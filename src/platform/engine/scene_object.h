@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/base/remembered_cast.h"
 #include "platform/engine/component.h"
 
 namespace Orvane {
@@ -121,7 +122,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components_)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = RememberedCast<T>(component.get())) return found;
         return nullptr;
     }
     template <class T>

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/base/remembered_cast.h"
 #include "platform/engine/scene_object.h"
 #include "platform/framework/parcel.h"
 
@@ -83,7 +84,7 @@ public:
     // Null when it has none, or not a T.
     template <class T = ActorLogic>
     T* Logic() const {
-        return dynamic_cast<T*>(logic_);
+        return RememberedCast<T>(logic_);
     }
 
 protected:

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/base/remembered_cast.h"
 #include "platform/framework/reference_pool.h"
 
 namespace Orvane {
@@ -28,13 +29,13 @@ public:
     // Null when it is something else. A record is found as any of its bases, a pointer only as the type it was given.
     template <class T>
     T* As() const {
-        if (record_) return dynamic_cast<T*>(record_.Get());
+        if (record_) return RememberedCast<T>(record_.Get());
         return type_ && *type_ == typeid(T) ? static_cast<T*>(object_) : nullptr;
     }
     // The record, to keep; empty when it is something else.
     template <class T>
     Pooled<T> Hold() const {
-        return Pooled<T>(dynamic_cast<T*>(record_.Get()));
+        return Pooled<T>(RememberedCast<T>(record_.Get()));
     }
 
 private:

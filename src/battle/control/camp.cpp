@@ -1,5 +1,8 @@
 #include "battle/control/camp.h"
 
+#include <bit>
+#include <cmath>
+
 #include "battle/control/balance.h"
 #include "battle/control/level_control.h"
 #include "battle/control/side.h"
@@ -35,6 +38,7 @@ void Camp::RecoverUnit(EntityUnitLogicBase& unit) {
     unit.SetUnitNumber(Units.Size());
     Units.Set(unit.Id(), &unit);
     soldierHealth_.push_back(unit.GetCurrentHealth().f);
+    ++healthChanges_;
     side_.victims.Invalidate();
 }
 
@@ -42,6 +46,7 @@ void Camp::RemoveUnit(int unitId) {
     const EntityUnitLogicBase* fallen = Units.ValueOr(unitId);
     if (!fallen) return;
     soldierHealth_.erase(soldierHealth_.begin() + fallen->unitNumber);
+    ++healthChanges_;
     Units.Remove(unitId);
     int number = 0;
     for (const auto& [id, unit] : Units) unit->SetUnitNumber(number++);
@@ -73,20 +78,41 @@ BIorF Camp::GetAllCampMaxHealth(float soldierWeight) const {
     const DataHero& heroes = *side_.levelControl.dataHero;
     const EntityUnitLogicBase* hero = IsHeroAlive ? Hero() : nullptr;
     const BIorF heroHealth = hero ? hero->maxHealth : BIorF(heroes.GetHeroData(CampHeroDataId)->Hp);
-    return heroHealth +
-           heroes.GetTroopData(CampTroopDataId)->HpHeritage * heroHealth * BIorF(UnitCount) * soldierWeight;
+    const auto soldiers = static_cast<std::uint64_t>(UnitCount);
+    if (maxTotal_.Holds(heroHealth, soldierWeight, soldiers)) return maxTotal_.total;
+    return maxTotal_.Keep(
+        heroHealth, soldierWeight, soldiers,
+        heroHealth + heroes.GetTroopData(CampTroopDataId)->HpHeritage * heroHealth * BIorF(UnitCount) * soldierWeight);
 }
 
 BIorF Camp::GetAllCampCurrentHealth(float soldierWeight) const {
+    const BIorF heroHealth = Hero() ? Hero()->GetCurrentHealth() : BIorF();
+    if (currentTotal_.Holds(heroHealth, soldierWeight, healthChanges_)) return currentTotal_.total;
     const auto addUp = [&](auto total) {
         const decltype(total) weight = soldierWeight;
         for (float health : soldierHealth_) total += weight * health;
         return total;
     };
-    const BIorF heroHealth = Hero() ? Hero()->GetCurrentHealth() : BIorF();
     // As long as it is finite, the plain sum is the same number.
     const float plain = addUp(heroHealth.f);
-    return std::isfinite(plain) ? plain : addUp(heroHealth);
+    return currentTotal_.Keep(heroHealth, soldierWeight, healthChanges_,
+                              std::isfinite(plain) ? plain : addUp(heroHealth));
+}
+
+// Alike to the bit: a sum of the same floats in the same order is the same float, and -0 and +0 may not give one.
+bool Camp::KeptTotal::Holds(const BIorF& heroNow, float weightNow, std::uint64_t restNow) const {
+    return known && std::bit_cast<std::uint32_t>(heroNow.f) == std::bit_cast<std::uint32_t>(hero.f) &&
+           heroNow.bi == hero.bi && std::bit_cast<std::uint32_t>(weightNow) == std::bit_cast<std::uint32_t>(weight) &&
+           restNow == rest;
+}
+
+const BIorF& Camp::KeptTotal::Keep(const BIorF& heroNow, float weightNow, std::uint64_t restNow, BIorF totalNow) {
+    known = true;
+    hero = heroNow;
+    weight = weightNow;
+    rest = restNow;
+    total = std::move(totalNow);
+    return total;
 }
 
 }  // namespace Orvane

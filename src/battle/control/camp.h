@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/util/biorf.h"
@@ -30,7 +31,10 @@ public:
     void RecoverUnit(EntityUnitLogicBase& unit);
     void RemoveUnit(int unitId);
     // A soldier reports every change of its health.
-    void NoteHealth(int unitNumber, float health) { soldierHealth_[unitNumber] = health; }
+    void NoteHealth(int unitNumber, float health) {
+        soldierHealth_[unitNumber] = health;
+        ++healthChanges_;
+    }
     // Heals the hurt; when there are none, brings back some of the fallen soldiers.
     void AutoHeal();
 
@@ -48,8 +52,23 @@ public:
     float healRate = 1;                           // the share of UnitCount that the auto-heal restores
 
 private:
+    // A total and what it was last added up from. An army's totals are asked for at every hit on any of its soldiers,
+    // and most of its camps have not changed since the last: the same inputs give the same sum without adding again.
+    struct KeptTotal {
+        bool Holds(const BIorF& hero, float weight, std::uint64_t rest) const;
+        const BIorF& Keep(const BIorF& hero, float weight, std::uint64_t rest, BIorF total);
+
+        bool known = false;
+        BIorF hero;
+        float weight = 0;
+        std::uint64_t rest = 0;  // what else the total depends on: the soldiers, or the changes of their health
+        BIorF total;
+    };
+
     Side& side_;
     std::vector<float> soldierHealth_;  // side by side, since every hit on one has them all added up
+    std::uint64_t healthChanges_ = 0;   // of soldierHealth_
+    mutable KeptTotal maxTotal_, currentTotal_;
 };
 
 }  // namespace Orvane

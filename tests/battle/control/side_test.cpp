@@ -3,6 +3,7 @@
 #include "battle/control/balance.h"
 #include "battle/control/buff.h"
 #include "battle/units/objects/entity_free_unit.h"
+#include "data/managers/data_hero.h"
 #include "platform/engine/render/camera.h"
 #include "support/battle_test.h"
 
@@ -77,6 +78,47 @@ TEST_F(SideTest, AnArmyAtRestHealsItsHurtAndThenBringsBackItsFallen) {
     EXPECT_EQ(CampOf(kPlayerSideId).Units.Size(), 4);
     EXPECT_TRUE(RunUntil([&] { return CampOf(kPlayerSideId).Units.Size() == 5; }, 10));
     EXPECT_EQ(side.UnitCount, 5);
+}
+
+// A camp's totals are asked for at every hit, and kept between: each change of what they come from must show.
+TEST_F(SideTest, ACampsTotalsFollowEveryChangeOfWhatTheyAreAddedUpFrom) {
+    Stage({{{0, -10}, {2, 1}, 5}, {{0, 15}}});
+    Camp& camp = CampOf(kPlayerSideId, 1);
+    const float weight = Camp::SoldierWeight();
+    const float heritage = level->dataHero->GetTroopData(camp.CampTroopDataId)->HpHeritage;
+    const auto expectTotals = [&](std::string_view after, float soldierWeight) {
+        float current = camp.Hero() ? camp.Hero()->GetCurrentHealth().f : 0;
+        for (const auto& [id, unit] : camp.Units) current += soldierWeight * unit->GetCurrentHealth().f;
+        EXPECT_FLOAT_EQ(camp.GetAllCampCurrentHealth(soldierWeight).f, current) << after;
+        const float hero =
+            camp.IsHeroAlive ? camp.Hero()->maxHealth.f : level->dataHero->GetHeroData(camp.CampHeroDataId)->Hp;
+        EXPECT_FLOAT_EQ(camp.GetAllCampMaxHealth(soldierWeight).f,
+                        hero + heritage * hero * static_cast<float>(camp.UnitCount) * soldierWeight)
+            << after;
+    };
+    expectTotals("at the start", weight);
+    expectTotals("for another weight", 2 * weight);
+    expectTotals("for the first again", weight);
+    Soldier(kPlayerSideId, 1).ReceiveDamage(Blow(30));
+    ASSERT_LT(Soldier(kPlayerSideId, 1).GetCurrentHealthRate(), 1);
+    expectTotals("after a soldier was hurt", weight);
+    Hero(kPlayerSideId, 1).ReceiveDamage(Blow(20));
+    ASSERT_LT(Hero(kPlayerSideId, 1).GetCurrentHealthRate(), 1);
+    expectTotals("after the hero was hurt", weight);
+    Hero(kPlayerSideId, 1).maxHealth = Hero(kPlayerSideId, 1).maxHealth * BIorF(2.f);
+    expectTotals("after the hero grew", weight);
+    Kill(Soldier(kPlayerSideId, 1));
+    expectTotals("after a soldier fell", weight);
+    ASSERT_TRUE(RunUntil([&] { return camp.Units.Size() == 5; }, 20));
+    expectTotals("after the fallen came back", weight);
+    const int gained = camp.UnitCount;
+    level->CreateSoldier(kPlayerSideId, camp.CampId, {0, -10}, camp.CampHeroDataId, camp.CampTroopDataId,
+                         camp.HeroInfo(), camp.CampNumber);
+    ASSERT_TRUE(RunUntil([&] { return camp.UnitCount == gained + 1; }, 5));
+    expectTotals("after a recruit joined", weight);
+    Kill(Hero(kPlayerSideId, 1));
+    ASSERT_FALSE(camp.IsHeroAlive);
+    expectTotals("after the hero fell", weight);
 }
 
 TEST_F(SideTest, ItFightsTheNearestEnemyInRangeOrTheWeakestOfThoseUponIt) {

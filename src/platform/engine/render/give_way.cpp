@@ -1,7 +1,6 @@
 #include "platform/engine/render/give_way.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/fields.h"
 #include "platform/engine/render/renderer.h"
@@ -12,16 +11,6 @@ namespace Orvane {
 namespace {
 
 constexpr int kHome = -1, kNowhere = -2;
-// Pixels on a side: a label or two across.
-constexpr float kSquare = 64;
-
-// The square at `offset` pixels from the screen's edge, within the `count` there are; what lies beyond the screen goes
-// to the nearest. Two rectangles that meet share a square, since both are filed by where they begin and end.
-int SquareAt(float offset, int count) {
-    const float square = offset / kSquare;
-    if (square >= static_cast<float>(count)) return count - 1;
-    return square >= 0 ? static_cast<int>(square) : 0;
-}
 
 }  // namespace
 
@@ -77,12 +66,6 @@ void GiveWayLayout::LayOut(const Affine& worldToScreen, const Rect& view, const 
     });
 
     taken_.clear();
-    for (const int square : used_) filed_[square].clear();
-    used_.clear();
-    screen_ = screen;
-    columns_ = std::max(1, static_cast<int>(std::ceil(screen.width / kSquare)));
-    rows_ = std::max(1, static_cast<int>(std::ceil(screen.height / kSquare)));
-    if (filed_.size() < static_cast<std::size_t>(columns_ * rows_)) filed_.resize(columns_ * rows_);
     for (GiveWay* way : inSight_) {
         way->laidOut_ = true;
         const Rect home = way->placed_;
@@ -109,38 +92,12 @@ void GiveWayLayout::LayOut(const Affine& worldToScreen, const Rect& view, const 
         way->lastStep_ = chosen;
         way->placed_ = at(chosen);
         way->shift_ = way->placed_.Min() - home.Min();
-        Take(way->placed_);
+        taken_.push_back(way->placed_);
     }
-}
-
-GiveWayLayout::Cells GiveWayLayout::Columns(const Rect& rect) const {
-    return {SquareAt(rect.x - screen_.x, columns_), SquareAt(rect.x + rect.width - screen_.x, columns_)};
-}
-
-GiveWayLayout::Cells GiveWayLayout::Rows(const Rect& rect) const {
-    return {SquareAt(rect.y - screen_.y, rows_), SquareAt(rect.y + rect.height - screen_.y, rows_)};
 }
 
 bool GiveWayLayout::IsFree(const Rect& rect) const {
-    const Cells columns = Columns(rect), rows = Rows(rect);
-    for (int row = rows.first; row <= rows.last; ++row)
-        for (int column = columns.first; column <= columns.last; ++column)
-            for (const int place : filed_[row * columns_ + column])
-                if (taken_[place].Overlaps(rect)) return false;
-    return true;
-}
-
-void GiveWayLayout::Take(const Rect& rect) {
-    const auto place = static_cast<int>(taken_.size());
-    taken_.push_back(rect);
-    const Cells columns = Columns(rect), rows = Rows(rect);
-    for (int row = rows.first; row <= rows.last; ++row) {
-        for (int column = columns.first; column <= columns.last; ++column) {
-            std::vector<int>& filed = filed_[row * columns_ + column];
-            if (filed.empty()) used_.push_back(row * columns_ + column);
-            filed.push_back(place);
-        }
-    }
+    return std::none_of(taken_.begin(), taken_.end(), [&](const Rect& other) { return other.Overlaps(rect); });
 }
 
 }  // namespace Orvane

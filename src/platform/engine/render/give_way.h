@@ -65,23 +65,11 @@ public:
     }
 
 private:
-    // What is taken is also filed by the squares of the screen that it touches, so that a place is tried against its
-    // neighbours alone: a crowd in sight has hundreds of labels and numbers, each of which tries a place or more.
-    struct Cells {
-        int first, last;
-    };
-    Cells Columns(const Rect& rect) const;
-    Cells Rows(const Rect& rect) const;
     bool IsFree(const Rect& rect) const;
-    void Take(const Rect& rect);
 
     ActiveList<GiveWay> ways_;
     std::vector<GiveWay*> inSight_;
     std::vector<Rect> taken_;
-    Rect screen_;
-    int columns_ = 0, rows_ = 0;
-    std::vector<std::vector<int>> filed_;  // by square, row after row: places in taken_
-    std::vector<int> used_;                // the squares filed into in this frame
     std::uint64_t enabled_ = 0;
 };
 

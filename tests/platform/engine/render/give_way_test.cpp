@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <map>
 
 #include "platform/base/format.h"
+#include "platform/base/random.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/give_way.h"
 #include "platform/engine/render/stage.h"
@@ -91,6 +93,47 @@ TEST_F(GiveWayTest, NoStepLeavesTheScreenAndWhatIsApartStaysPut) {
     EXPECT_EQ(quads.find(kGreenKey)->second, Rect(60, 89, 10, 10));
     EXPECT_EQ(quads.find(kBlueKey)->second, Rect(15, 15, 10, 10));
     EXPECT_EQ(quads.find(kWhiteKey)->second, Rect(26, 15, 10, 10));
+}
+
+// A crowd over a larger screen, some of it off the edges: none drawn covers another, and none is moved or hidden where
+// its own place, or for one hidden any step that fits the screen, was free.
+TEST_F(GiveWayTest, InACrowdNoneCoversAnotherAndNoneGivesWayToNothing) {
+    constexpr float kPixelsPerUnit = 10, kHalf = 200;
+    Screen::Set({2 * kHalf, 2 * kHalf});
+    Camera::Main()->orthographicSize = kHalf / kPixelsPerUnit;
+    RandomStream random(11);
+    std::vector<GiveWay*> crowd;
+    for (int i = 0; i < 400; ++i)
+        crowd.push_back(&Square("#ff0000", random.Range(0, 3), {random.Range(-22.f, 22.f), random.Range(-22.f, 22.f)}));
+    const Rect screen{0, 0, 2 * kHalf, 2 * kHalf};
+
+    for (const char* frame : {"first", "second"}) {
+        Stage::Draw();
+        std::vector<Rect> drawn;
+        for (const GiveWay* way : crowd)
+            if (const auto rect = way->Drawn()) drawn.push_back(*rect);
+        ASSERT_GT(drawn.size(), 100u);
+        const auto covered = [&](const Rect& rect, const Rect* self) {
+            return std::any_of(drawn.begin(), drawn.end(),
+                               [&](const Rect& other) { return &other != self && other.Overlaps(rect); });
+        };
+        for (const Rect& rect : drawn) EXPECT_FALSE(covered(rect, &rect)) << frame << " frame";
+        for (const GiveWay* way : crowd) {
+            const Vector2 at = way->Object().Position() * kPixelsPerUnit + Vector2{kHalf, kHalf};
+            const Rect home = Rect::Around(at, {kPixelsPerUnit, kPixelsPerUnit});
+            if (!home.Overlaps(screen)) continue;
+            const std::optional<Rect> rect = way->Drawn();
+            if (rect && *rect == home) continue;
+            EXPECT_TRUE(covered(home, nullptr)) << frame << " frame: one left a free place at " << at.x << ", " << at.y;
+            if (rect) continue;
+            for (const Vector2 step : way->steps) {
+                const Rect aside{home.x + step.x * kPixelsPerUnit, home.y + step.y * kPixelsPerUnit, home.width,
+                                 home.height};
+                const bool fits = screen.Contains(aside.Min()) && screen.Contains(aside.Max());
+                EXPECT_TRUE(!fits || covered(aside, nullptr)) << frame << " frame: one hid by a free step at " << at.x << ", " << at.y;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -14,7 +14,12 @@ namespace {
 
 }  // namespace
 
-bool Assets::Exists(std::string_view path) { return StaysInsideFolder(path) && FileExists(FilePath(path)); }
+bool Assets::Exists(std::string_view path) {
+    // What this game has read is there for it: instantiating a template names its sprites and skeletons again each
+    // time, and the disk need not be asked again.
+    if (Service<AssetCache>().entries.contains(path)) return true;
+    return StaysInsideFolder(path) && FileExists(FilePath(path));
+}
 
 std::string Assets::FilePath(std::string_view path) {
     if (!StaysInsideFolder(path)) Fail(path, "the path leads out of the assets folder");

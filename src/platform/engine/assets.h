@@ -13,6 +13,7 @@ namespace Orvane::Assets {
 
 inline constexpr std::string_view kRoot = "Assets/GameMain/";
 
+// Whether the asset is there to load; one that this game has read always is.
 bool Exists(std::string_view path);
 // Where the asset is on disk.
 std::string FilePath(std::string_view path);

@@ -54,11 +54,15 @@ void Resources::Serve(Request& request) {
     request.onSuccess(asset);
 }
 
-std::string Resources::VariantPath(const std::string& path) const {
+const std::string& Resources::VariantPath(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     if (variant_.empty() || dot == std::string::npos) return path;
-    const std::string varied = path.substr(0, dot) + '.' + variant_ + path.substr(dot);
-    return Assets::Exists(varied) ? varied : path;
+    auto known = variantPaths_.find(path);
+    if (known == variantPaths_.end()) {
+        std::string varied = path.substr(0, dot) + '.' + variant_ + path.substr(dot);
+        known = variantPaths_.emplace(path, Assets::Exists(varied) ? std::move(varied) : path).first;
+    }
+    return known->second;
 }
 
 }  // namespace Orvane

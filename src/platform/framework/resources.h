@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,10 @@ public:
     // Calls back in a later frame; the packaged assets need no preparation.
     void InitResources(Owner owner, std::function<void()> onComplete);
     // With the variant "zh-cn", a load of "a/b.ext" takes "a/b.zh-cn.ext" where that exists.
-    void SetCurrentVariant(std::string variant) { variant_ = std::move(variant); }
+    void SetCurrentVariant(std::string variant) {
+        variant_ = std::move(variant);
+        variantPaths_.clear();
+    }
     const std::string& CurrentVariant() const { return variant_; }
 
     // T is anything that Assets::Load reads. `onSuccess` takes a T&.
@@ -65,9 +69,12 @@ private:
     void Shutdown() override { waiting_.clear(); }
     void Queue(Request request);
     void Serve(Request& request);
-    std::string VariantPath(const std::string& path) const;
+    const std::string& VariantPath(const std::string& path);
 
     std::string variant_;
+    // The path each asset is loaded from in the current variant: the assets folder does not change while the game
+    // runs, and a pool that grows asks for the same templates again and again.
+    std::map<std::string, std::string, std::less<>> variantPaths_;
     std::vector<Request> waiting_;
     OrderedMap<const void*, int> holds_;
 };

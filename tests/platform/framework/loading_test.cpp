@@ -49,6 +49,29 @@ TEST_F(Loading, AssetsComeLaterByPriorityAndVariantAndOnlyToLivingOwners) {
     EXPECT_FALSE(engine->Failure());
 }
 
+TEST_F(Loading, TheDiskIsAskedForAVariantOnceUntilTheVariantIsSetAgain) {
+    Provide("Assets/a.txt", "a");
+    Provide("Assets/a.zh-cn.txt", "a in Chinese");
+    Provide("Assets/b.txt", "b");
+    Resources& resources = GameEntry::Resource();
+    const auto loadBoth = [&] {
+        Load(life, "Assets/a.txt", 1);
+        Load(life, "Assets/b.txt", 0);
+        RunFrames(1);
+    };
+    resources.SetCurrentVariant("zh-cn");
+    loadBoth();
+    // What was read stays what the game has, and what was not there is not looked for again.
+    Withhold("Assets/a.zh-cn.txt");
+    Provide("Assets/b.zh-cn.txt", "b in Chinese");
+    EXPECT_TRUE(Assets::Exists("Assets/a.zh-cn.txt"));
+    loadBoth();
+    resources.SetCurrentVariant("zh-cn");
+    loadBoth();
+    EXPECT_EQ(TakeNotes(), (Notes{"a in Chinese", "b", "a in Chinese", "b", "a in Chinese", "b in Chinese"}));
+    EXPECT_FALSE(engine->Failure());
+}
+
 TEST_F(Loading, AMissingOrOutlyingAssetFailsTheGameByName) {
     WriteFileSafely(dataFolder / "secret.txt", "secret");
     for (const std::string& path :

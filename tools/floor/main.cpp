@@ -1,11 +1,11 @@
 // orvane-floor: the least work that a frame of N fighting units can be, on flat arrays and one core: find the nearest
 // enemy, step, pose eight bones, sort by depth, emit six quads. The bench's figures are read against it.
 // Prints the median milliseconds of a frame. Usage: orvane-floor [UNITS]
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -17,7 +17,12 @@ struct Vertex { float x, y, u, v; unsigned color; };
 int main(int argc, char** argv) {
     constexpr int kArmies = 12, kBones = 8, kQuads = 6, kFrames = 600;
     constexpr float kStep = 1.f / 60;
-    const int perArmy = (argc > 1 ? std::atoi(argv[1]) : 2000) / kArmies, count = perArmy * kArmies;
+    int inAll = 2000;
+    CLI::App commandLine("Prints the median milliseconds of the least work that a frame of so many units can be.");
+    // The bench's range: the floor is only read against it.
+    commandLine.add_option("UNITS", inAll, "Units in all, in twelve armies")->check(CLI::Range(180, 20'000));
+    CLI11_PARSE(commandLine, argc, argv);
+    const int perArmy = inAll / kArmies, count = perArmy * kArmies;
 
     std::mt19937 random(1);
     std::uniform_real_distribution<float> scatter(-5, 5);

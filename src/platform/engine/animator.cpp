@@ -85,9 +85,10 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnFrame(float seconds) {
-    const bool hadEnded = !states_[current_].loops && time_ > states_[current_].length;
     time_ += seconds * speed;
-    if (!hadEnded && !(onlyInSight && IsFarOutOfSight())) Pose();
+    // A state that does not loop stands still once its end is posed; one that ended out of sight poses it when seen.
+    if (posedItsEnd_ || (onlyInSight && IsFarOutOfSight())) return;
+    Pose();
 }
 
 bool Animator::IsFarOutOfSight() const {
@@ -110,6 +111,7 @@ bool Animator::IsFarOutOfSight() const {
 
 void Animator::Pose() {
     const State& state = states_[current_];
+    posedItsEnd_ = !state.loops && time_ > state.length;
     const float time = state.loops ? std::fmod(time_, state.length) : std::min(time_, state.length);
     for (const Curve& curve : state.curves) Apply(curve, time);
 }

@@ -62,6 +62,7 @@ private:
     std::vector<State> states_{1};
     int current_ = 0;
     float time_ = 0;
+    bool posedItsEnd_ = false;
     std::unique_ptr<ClusterSeat> cluster_;
 };
 

@@ -236,6 +236,30 @@ children: [{name: cloud}])";
     }
 }
 
+// A state that does not loop, and ends while its object is far out of sight, is seen at its end once it comes near.
+TEST_F(SceneTest, AnAnimatorOnlyInSightThatEndedOutOfSightPosesItsEndWhenSeen) {
+    Camera& camera = Make("Camera: {orthographicSize: 5}").Require<Camera>();
+    const auto rise = [](std::string_view onlyInSight) {
+        return "Animator: {onlyInSight: " + std::string(onlyInSight) +
+               R"(, states: [{name: rise, length: 1, keys: {cloud: {position: [[0, [0, 0]], [1, [1, 0.5], sine]]}}}]}
+children: [{name: cloud}])";
+    };
+    for (const char* crowd : {"{}", "{rotation: 20, Cluster: {margin: 3}}"}) {
+        camera.Object().SetPosition({});
+        SceneObject& holder = Make(crowd);
+        SceneObject& lazy = Make(rise("true"), &holder);
+        SceneObject& busy = Make(rise("false"), &holder);
+        for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({40, 0});
+        RunFrames(15, 0.1f);
+        EXPECT_NE(lazy.Child(0).LocalPosition(), busy.Child(0).LocalPosition()) << crowd << ": it posed out of sight";
+        for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({0, 0});
+        RunFrames(2, 0.1f);
+        EXPECT_EQ(lazy.Child(0).LocalPosition(), Vector2(1, 0.5f)) << crowd;
+        EXPECT_EQ(busy.Child(0).LocalPosition(), Vector2(1, 0.5f)) << crowd;
+        holder.DestroyNow();
+    }
+}
+
 TEST_F(SceneTest, ATapWithinOneFrameIsSeenGoingDownAndThenUp) {
     Input::QueuePress({1, 1});
     Input::QueueRelease({2, 2});

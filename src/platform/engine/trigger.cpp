@@ -14,17 +14,13 @@ ORVANE_COMPONENT(EdgeOutline);
 void Trigger::SetSenses(bool senses) {
     if (senses == senses_) return;
     senses_ = senses;
-    if (!IsRunning()) return;
-    OnDisable();
-    OnEnable();
+    if (IsRunning()) Service<TriggerWorld>().Rejoin(*this);
 }
 
 void Trigger::SetSensedTag(std::string tag) {
     if (tag == sensedTag_) return;
     sensedTag_ = std::move(tag);
-    if (!IsRunning() || !senses_) return;
-    OnDisable();
-    OnEnable();
+    if (IsRunning() && senses_) Service<TriggerWorld>().Rejoin(*this);
 }
 
 Rect Trigger::Bounds() const { return TriggerWorld::Place(*this).bounds; }

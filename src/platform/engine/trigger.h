@@ -14,7 +14,8 @@ namespace Orvane {
 // do not sense, such as the units' bodies, are never tested against one another.
 //
 // A sensor with a sensed tag hears only of shapes whose object has that tag (as the frame's step began), and costs
-// nothing for the others, however many stand about it.
+// nothing for the others, however many stand about it. One that changes what it hears, by its tag or by ceasing to
+// sense, keeps what it touches: the next frame tells it that those it no longer hears have left.
 class Trigger : public Component {
 public:
     Vector2 offset;

@@ -73,9 +73,13 @@ int TriggerWorld::ShapesLeftWaiting() const {
 }
 
 void TriggerWorld::Forget(Trigger& trigger) {
-    sensors_.ForEach([&](Trigger& sensor) {
+    const auto leave = [&](Trigger& sensor) {
         if (std::erase(sensor.touching_, &trigger) > 0) Tell(sensor, trigger, &Component::OnTriggerLeave);
-    });
+    };
+    sensors_.ForEach(leave);
+    // By index, for a leave may make another cease.
+    for (std::size_t i = 0; i < ceased_.size(); ++i)
+        if (Trigger* sensor = ceased_[i].Get(); sensor && !sensor->senses_) leave(*sensor);
 }
 
 void TriggerWorld::Tell(Trigger& sensor, Trigger& other, void (Component::*callback)(Trigger&)) {
@@ -102,6 +106,20 @@ void TriggerWorld::Leave(Trigger& trigger) {
     sensors_.Remove(trigger.sensorPlace_);
 }
 
+void TriggerWorld::Rejoin(Trigger& trigger) {
+    Leave(trigger);
+    Join(trigger);
+    if (!trigger.senses_ && !trigger.touching_.empty()) ceased_.emplace_back(&trigger);
+}
+
+void TriggerWorld::ReportThoseThatCeased() {
+    if (ceased_.empty()) return;
+    contacts_.clear();
+    // A leave may make another cease, which then hears of it in the next frame.
+    for (const Ref<Trigger>& ceased : std::exchange(ceased_, {}))
+        if (Trigger* sensor = ceased.Get(); sensor && sensor->IsRunning() && !sensor->senses_) Report(*sensor);
+}
+
 int TriggerWorld::GridFor(std::string_view tag) {
     const auto found = std::find_if(grids_.begin(), grids_.end(), [&](const Grid& grid) { return grid.tag == tag; });
     if (found != grids_.end()) return static_cast<int>(found - grids_.begin());
@@ -111,6 +129,7 @@ int TriggerWorld::GridFor(std::string_view tag) {
 
 void TriggerWorld::Update() {
     pairsTested_ = 0;
+    ReportThoseThatCeased();
     if (sensors_.Size() == 0) return;
     PlaceAll();
     // Before any callback, which may hide or retag what the grids hold.

@@ -63,6 +63,11 @@ private:
     // For the trigger's OnEnable and OnDisable.
     void Join(Trigger& trigger);
     void Leave(Trigger& trigger);
+    // For a running trigger that senses anew, no longer, or another tag: it comes after the others, with what it
+    // touches.
+    void Rejoin(Trigger& trigger);
+    // One that ceased to sense hears that what it touched has left.
+    void ReportThoseThatCeased();
     // The grid that a sensor of that tag looks in; made when first asked for.
     int GridFor(std::string_view tag);
     void Update();
@@ -88,6 +93,7 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<int> contacts_;
     std::vector<Ref<Trigger>> before_;
+    std::vector<Ref<Trigger>> ceased_;  // ceased to sense while touching something
     unsigned long mark_ = 0;
     int pairsTested_ = 0;
 };

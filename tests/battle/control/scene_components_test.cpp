@@ -7,6 +7,8 @@
 #include "platform/engine/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/particle_system.h"
+#include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/trigger.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "platform/widgets/image.h"
 #include "support/engine_test.h"
@@ -27,6 +29,24 @@ TEST_F(SceneComponents, LikeSkeletonsLoopOutOfStep) {
         times.insert(entry->time);
     }
     EXPECT_EQ(times.size(), 4u);
+}
+
+// A puff thins while a unit stands in it, and thickens once none that it hears does, whatever it hears meanwhile.
+TEST_F(SceneComponents, APoisonPuffThickensOnceItHearsNoUnitInIt) {
+    SceneObject& puff = Make("use: Res/Prefab/BattleBg/poison_cloud");
+    SceneObject& unit = Make("{tag: unit, CircleTrigger: {radius: 0.3}}");
+    const auto& cloud = puff.Require<SpriteRenderer>("cloud");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(cloud.Alpha(), 0.5f);
+    puff.Require<BoxTrigger>().SetSensedTag("hero");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(cloud.Alpha(), 1) << "it still counts a unit that it no longer hears";
+    puff.Require<BoxTrigger>().SetSensedTag("unit");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(cloud.Alpha(), 0.5f);
+    unit.SetPosition({10, 0});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(cloud.Alpha(), 1);
 }
 
 TEST_F(SceneComponents, ParticlesReplayByTheCalendarAndRotatorsByTheFrame) {

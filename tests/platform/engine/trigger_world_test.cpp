@@ -116,10 +116,34 @@ TEST_F(TriggerWorldTest, ASensorWithATagHearsOnlyShapesOfThatTag) {
                                              "cloud enter soldier", "cloud enter stone"));
     EXPECT_EQ(PairsTested(), 4 + 4);
 
+    // Given back its tag, it hears that those of other tags have left, and nothing new of one it still hears.
     cloud.Get<BoxTrigger>()->SetSensedTag("unit");
     soldier.SetTag("unit");
-    EXPECT_THAT(HeardInAFrame(), ElementsAre("blade stay other_cloud", "blade stay soldier", "blade stay stone",
-                                             "blade stay cloud", "cloud enter soldier"));
+    EXPECT_THAT(HeardInAFrame(),
+                ElementsAre("blade stay other_cloud", "blade stay soldier", "blade stay stone", "blade stay cloud",
+                            "cloud stay soldier", "cloud leave blade", "cloud leave other_cloud", "cloud leave stone"));
+
+    // One that ceases to sense hears that all it touched has left, once, even when nothing else senses.
+    Scene::Root().FindDescendant("blade")->Get<Trigger>()->SetSenses(false);
+    cloud.Get<BoxTrigger>()->SetSenses(false);
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("blade leave cloud", "blade leave other_cloud", "blade leave soldier",
+                                             "blade leave stone", "cloud leave soldier"));
+    EXPECT_THAT(HeardInAFrame(), IsEmpty());
+    cloud.Get<BoxTrigger>()->SetSenses(true);
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("cloud enter soldier"));
+}
+
+// What it touched when it ceased, and was destroyed before the next frame, leaves at once.
+TEST_F(TriggerWorldTest, ASensorThatCeasedHearsOfWhatItTouchedAndIsDestroyed) {
+    SceneObject& sensor = Make("{name: sensor, BoxTrigger: {size: [4, 4], senses: true}, ContactLog: }");
+    SceneObject& rock = Make("{name: rock, CircleTrigger: }");
+    Make("{name: tree, position: [1, 0], CircleTrigger: }");
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("sensor enter rock", "sensor enter tree"));
+    sensor.Require<Trigger>().SetSenses(false);
+    Service<ContactJournal>().lines.clear();
+    rock.DestroyNow();
+    EXPECT_THAT(Service<ContactJournal>().lines, ElementsAre("sensor leave rock"));
+    EXPECT_THAT(HeardInAFrame(), ElementsAre("sensor leave tree"));
 }
 
 // A side of puffs that listen for units, moving as the poison does, with a unit that comes from afar, walks through

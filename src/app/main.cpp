@@ -39,6 +39,8 @@ int main(int count, char** arguments) {
         if (!failure) return EXIT_SUCCESS;
         Log::Fatal(*failure);
         window.ShowFailure(*failure);
+    } catch (const Window::NoDisplay& exception) {
+        Log::Fatal("{0}; orvane-drive plays the game without one, from a script (docs/drive.md)", exception.what());
     } catch (const std::exception& exception) {
         Log::Fatal(exception.what());
     }

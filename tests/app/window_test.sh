@@ -24,7 +24,7 @@ refuses() {
     [[ $status == 1 && $(wc -l <log) == 1 ]] && grep -q "$1" log || fail "Expected only '$1'; the status was $status"
 }
 
-refuses "there is no display"
+refuses "there is no display; orvane-drive plays the game without one, from a script (docs/drive.md)"
 refuses "assets are not in" --assets nowhere
 
 mkfifo display

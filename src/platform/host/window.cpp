@@ -89,7 +89,7 @@ Window::Window(const std::string& title, std::optional<Vector2> size) {
     // Through EGL a missing driver is an error that can be reported; through GLX it ends the process.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
-    if (!StartVideo()) throw std::runtime_error("Cannot open a window: there is no display");
+    if (!StartVideo()) throw NoDisplay();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

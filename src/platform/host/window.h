@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine/host.h"
@@ -19,6 +20,11 @@ class Engine;
 // time.
 class Window final : public Host {
 public:
+    // What it throws when there is no display, so that the program can say what to do without one.
+    struct NoDisplay : std::runtime_error {
+        NoDisplay() : std::runtime_error("Cannot open a window: there is no display") {}
+    };
+
     // Without a size it fits the desktop. Throws, with a line for the player, when there is no display or no GL.
     Window(const std::string& title, std::optional<Vector2> size);
     ~Window() override;

@@ -30,7 +30,7 @@ protected:
     TempFolder dataFolder;
 };
 
-TEST_F(MatchTest, PlaysTheTopDivisionWithEveryHeroAtTheTopOnTheNamedMap) {
+TEST_F(MatchTest, PlaysATopDivisionMatchOnTheNamedMap) {
     Bench::Match match(OptionsFor(1), "VOLCANO");
     EXPECT_EQ(MapOfTheBattle().Name, "Volcano");
     ASSERT_FALSE(match.IsOver());

@@ -1,6 +1,7 @@
 #include "platform/engine/cluster.h"
 
 #include "platform/engine/fields.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 
 namespace Orvane {

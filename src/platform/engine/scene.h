@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/service.h"
 #include "platform/engine/active_list.h"
 #include "platform/engine/scene_object.h"
 
@@ -44,6 +45,9 @@ private:
     std::vector<std::unique_ptr<Component>> deadComponents_;
     std::vector<Component*> toCall_;  // a stack of the components that a change to the tree has yet to tell
     bool anyToStart_ = false;
+    std::uint32_t parentChanges_ = 0;
 };
+
+inline std::uint32_t SceneObject::ParentChanges() { return Service<Scene>().parentChanges_; }
 
 }  // namespace Orvane

@@ -111,7 +111,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (above.destroyed_) return DestroyNow();
     if (above.IsWithin(*this)) throw std::logic_error("An object cannot be put below itself.");
     above.Adopt(LeaveParent());
-    ++parentChanges_;
+    ++Service<Scene>().parentChanges_;
     RefreshActive();
 }
 

@@ -49,7 +49,7 @@ public:
     void SetParent(SceneObject* parent);
     // How many times any object has been given another parent: for what keeps where an object lies, to know when to
     // look again.
-    static std::uint32_t ParentChanges() { return parentChanges_; }
+    static std::uint32_t ParentChanges();
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     SceneObject& Child(int index) const { return *children_.at(index); }
@@ -174,8 +174,6 @@ private:
     friend class TemplateBuilder;
 
     explicit SceneObject(std::string_view name);
-
-    static inline std::uint32_t parentChanges_ = 0;
 
     [[noreturn]] void FailForLackOf(std::string_view what) const;
     Vector2 AnchorPoint() const;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/base/service.h"
 #include "platform/engine/fields.h"
 #include "platform/engine/text/font.h"
 #include "platform/engine/text/markup.h"
@@ -26,8 +27,10 @@ Vector2 ParseAlignment(const DataNode& node) {
     return {column * 0.5f, row * 0.5f};
 }
 
-// Of all texts, so that a revision is never another text's.
-std::uint64_t lastRevision = 0;
+// Of all the game's texts, so that a revision is never another text's.
+struct Revisions {
+    std::uint64_t last = 0;
+};
 
 }  // namespace
 
@@ -73,7 +76,7 @@ void TextBlock::Invalidate() {
     Revise();
 }
 
-void TextBlock::Revise() { revision_ = ++lastRevision; }
+void TextBlock::Revise() { revision_ = ++Service<Revisions>().last; }
 
 void TextBlock::WrapWithin(float width, float size) const {
     if (!shaped_) layout_.Shape(text_, GetFont(), !literal_);

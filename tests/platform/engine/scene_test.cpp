@@ -201,22 +201,33 @@ TEST_F(SceneTest, AnAnimatorPlaysItsFirstStateFromEveryEnabling) {
     EXPECT_FLOAT_EQ(popup.Child(0).LocalScale().x, 0);
 }
 
+// Twin animators of one state, far out of sight, under a holder that is or is not a crowd: `lazy` poses only in sight,
+// `busy` always.
+struct Twins {
+    SceneObject &holder, &lazy, &busy;
+};
+
+Twins MakeTwins(std::string_view crowd, std::string_view state) {
+    const auto animator = [&](std::string_view onlyInSight) {
+        return Format("Animator: {{onlyInSight: {0}, states: [{1}]}}\nchildren: [{{name: cloud}}]", onlyInSight, state);
+    };
+    SceneObject& holder = Test::EngineTest::Make(crowd);
+    Twins twins{holder, Test::EngineTest::Make(animator("true"), &holder),
+                Test::EngineTest::Make(animator("false"), &holder)};
+    for (SceneObject* puff : {&twins.lazy, &twins.busy}) puff->SetPosition({40, 0});
+    return twins;
+}
+
+constexpr const char* kCrowds[] = {"{}", "{rotation: 20, Cluster: {margin: 3}}"};
+
 // A puff's drift is for the eye alone: far out of sight it need not be posed, but in sight it must stand where it
 // would, alone or as a place of a crowd.
 TEST_F(SceneTest, AnAnimatorOnlyInSightPosesNearTheCameraAsIfItHadPosedAllAlong) {
     Camera& camera = Make("Camera: {orthographicSize: 5}").Require<Camera>();
-    const auto drift = [](std::string_view onlyInSight) {
-        return "Animator: {onlyInSight: " + std::string(onlyInSight) +
-               R"(, states: [{name: drift, length: 1, loop: true,
-                   keys: {cloud: {position: [[0, [0, 0]], [0.5, [1, 0.5], sine], [1, [0, 0]]]}}}]}
-children: [{name: cloud}])";
-    };
-    for (const char* crowd : {"{}", "{rotation: 20, Cluster: {margin: 3}}"}) {
+    for (const char* crowd : kCrowds) {
         camera.Object().SetPosition({});
-        SceneObject& holder = Make(crowd);
-        SceneObject& lazy = Make(drift("true"), &holder);
-        SceneObject& busy = Make(drift("false"), &holder);
-        for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({40, 0});
+        const auto [holder, lazy, busy] = MakeTwins(crowd, R"({name: drift, length: 1, loop: true,
+            keys: {cloud: {position: [[0, [0, 0]], [0.5, [1, 0.5], sine], [1, [0, 0]]]}}})");
         RunFrames(1, 0.1f);
         const Vector2 wherePlayStopped = lazy.Child(0).LocalPosition();
         RunFrames(3, 0.1f);
@@ -238,18 +249,10 @@ children: [{name: cloud}])";
 
 // A state that does not loop, and ends while its object is far out of sight, is seen at its end once it comes near.
 TEST_F(SceneTest, AnAnimatorOnlyInSightThatEndedOutOfSightPosesItsEndWhenSeen) {
-    Camera& camera = Make("Camera: {orthographicSize: 5}").Require<Camera>();
-    const auto rise = [](std::string_view onlyInSight) {
-        return "Animator: {onlyInSight: " + std::string(onlyInSight) +
-               R"(, states: [{name: rise, length: 1, keys: {cloud: {position: [[0, [0, 0]], [1, [1, 0.5], sine]]}}}]}
-children: [{name: cloud}])";
-    };
-    for (const char* crowd : {"{}", "{rotation: 20, Cluster: {margin: 3}}"}) {
-        camera.Object().SetPosition({});
-        SceneObject& holder = Make(crowd);
-        SceneObject& lazy = Make(rise("true"), &holder);
-        SceneObject& busy = Make(rise("false"), &holder);
-        for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({40, 0});
+    Make("Camera: {orthographicSize: 5}");
+    for (const char* crowd : kCrowds) {
+        const auto [holder, lazy, busy] =
+            MakeTwins(crowd, "{name: rise, length: 1, keys: {cloud: {position: [[0, [0, 0]], [1, [1, 0.5], sine]]}}}");
         RunFrames(15, 0.1f);
         EXPECT_NE(lazy.Child(0).LocalPosition(), busy.Child(0).LocalPosition()) << crowd << ": it posed out of sight";
         for (SceneObject* puff : {&lazy, &busy}) puff->SetPosition({0, 0});

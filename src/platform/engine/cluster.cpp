@@ -1,5 +1,6 @@
 #include "platform/engine/cluster.h"
 
+#include "platform/base/service.h"
 #include "platform/engine/fields.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
@@ -21,7 +22,10 @@ ORVANE_COMPONENT(Cluster);
 void Cluster::Read(Fields& fields) { fields.Read("margin", margin); }
 
 ClusterSeat::ClusterSeat(const Cluster& cluster, const SceneObject& place)
-    : cluster_(const_cast<Cluster*>(&cluster)), place_(&place), parentChanges_(SceneObject::ParentChanges()) {}
+    : cluster_(const_cast<Cluster*>(&cluster)),
+      place_(&place),
+      scene_(&Service<Scene>()),
+      parentChanges_(scene_->ParentChanges()) {}
 
 std::unique_ptr<ClusterSeat> ClusterSeat::Find(const SceneObject& object) {
     const Cluster* cluster = object.Parent() ? object.Parent()->GetInParents<Cluster>() : nullptr;
@@ -33,9 +37,9 @@ const SceneObject* ClusterSeat::Place(const SceneObject& object) {
     const Cluster* cluster = cluster_.Get();
     if (!cluster || !cluster->IsRunning()) return nullptr;
     // Only a change of parents can take it out from below the cluster.
-    if (parentChanges_ != SceneObject::ParentChanges()) {
+    if (parentChanges_ != scene_->ParentChanges()) {
         place_ = PlaceBelow(cluster->Object(), object);
-        parentChanges_ = SceneObject::ParentChanges();
+        parentChanges_ = scene_->ParentChanges();
     }
     return place_;
 }

@@ -10,6 +10,7 @@
 
 namespace Orvane {
 
+class Scene;
 class SceneObject;
 
 // Vouches that all that lies below each of its object's children is drawn, and can be touched, within `margin` of
@@ -44,6 +45,7 @@ private:
 
     Ref<Cluster> cluster_;
     const SceneObject* place_;  // the cluster's child that holds the object
+    const Scene* scene_;        // whose count of parent changes tells when to find the place again
     std::uint32_t parentChanges_;
 };
 

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/service.h"
 #include "platform/engine/active_list.h"
 #include "platform/engine/scene_object.h"
 
@@ -26,6 +25,9 @@ public:
     }
     // The number of a layer, which exists from its first mention. "Default" is 0.
     static int LayerNamed(std::string_view name);
+    // How many times any object has been given another parent: for what keeps where an object lies, to know when to
+    // look again.
+    std::uint32_t ParentChanges() const { return parentChanges_; }
 
 private:
     friend class Component;
@@ -47,7 +49,5 @@ private:
     bool anyToStart_ = false;
     std::uint32_t parentChanges_ = 0;
 };
-
-inline std::uint32_t SceneObject::ParentChanges() { return Service<Scene>().parentChanges_; }
 
 }  // namespace Orvane

@@ -47,9 +47,6 @@ public:
     SceneObject* Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
     // Becomes the last child, keeping its local values.
     void SetParent(SceneObject* parent);
-    // How many times any object has been given another parent: for what keeps where an object lies, to know when to
-    // look again.
-    static std::uint32_t ParentChanges();
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     SceneObject& Child(int index) const { return *children_.at(index); }

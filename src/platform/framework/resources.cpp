@@ -60,7 +60,8 @@ const std::string& Resources::VariantPath(const std::string& path) {
     auto known = variantPaths_.find(path);
     if (known == variantPaths_.end()) {
         std::string varied = path.substr(0, dot) + '.' + variant_ + path.substr(dot);
-        known = variantPaths_.emplace(path, Assets::Exists(varied) ? std::move(varied) : path).first;
+        if (!Assets::Exists(varied)) varied = path;
+        known = variantPaths_.emplace(path, std::move(varied)).first;
     }
     return known->second;
 }
